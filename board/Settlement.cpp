@@ -1,0 +1,60 @@
+#include "board/Board.h"
+#include "board/NumberText.h"
+#include "platform/sound/Sound.h"
+
+using platform::sndPlaySoundA;
+using platform::SND_SYNC;
+
+// Both procedures process no event: their sounds play synchronously, and the labels that must
+// show meanwhile are repainted at once.
+
+void Board::addToCaption(platform::Label& label, std::int16_t amount)
+{
+    label.setCaption(numberText(readNumber(label.Caption()) + static_cast<double>(amount)));
+}
+
+void Board::ChargeTurnFee()
+{
+    DisableStartStopButtons();
+    addToCaption(c.Score(CurrentPlayer), -300);
+}
+
+void Board::SettleTurn()
+{
+    DisableStartStopButtons();
+    const int p = CurrentPlayer;
+    addToCaption(c.Trial(p * 3), 1);
+
+    std::int16_t Prize;
+    if (DiceValues[0] == DiceValues[1]) {
+        Prize = DiceValues[0] == 0 ? 5000 : 1000;
+        c.Status->setCaption(QStringLiteral("おめでとうございます！ ") + numberText(Prize) +
+                             QStringLiteral(" ポイント獲得です！"));
+        c.Status->Refresh();
+        if (DiceValues[0] == 0) {
+            sndPlaySoundA("Tada.wav", SND_SYNC);
+            addToCaption(c.Trial(p * 3 + 2), 1);
+        } else {
+            sndPlaySoundA("Canbe.wav", SND_SYNC);
+            addToCaption(c.Trial(p * 3 + 1), 1);
+        }
+    } else {
+        c.Status->setCaption(QStringLiteral("残念でした。"));
+        c.Status->Refresh();
+        Prize = 0;
+        sndPlaySoundA("Down.wav", SND_SYNC);
+    }
+
+    c.GetValueLabel->setCaption(numberText(Prize));
+    c.GetValueLabel->Refresh();
+    if (Prize == 0)
+        return;
+
+    for (std::int16_t counter = 1; counter <= Prize; counter += 50) {
+        addToCaption(c.Score(p), 50);
+        addToCaption(*c.GetValueLabel, -50);
+        c.Score(p).Refresh();
+        c.GetValueLabel->Refresh();
+        sndPlaySoundA("Chick.wav", SND_SYNC);
+    }
+}

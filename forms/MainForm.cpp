@@ -1,0 +1,51 @@
+#include "forms/MainForm.h"
+
+#include "app/Module.h"
+#include "forms/MainFormLayout.h"
+
+using namespace platform;
+
+namespace {
+BoardControls boardControls(const Controls& c)
+{
+    return BoardControls{
+        .StartStopButton = c.array<CommandButton>("StartStopButton", 4),
+        .Line1 = c.lineArray("Line1", 12),
+        .Line2 = c.lineArray("Line2", 12),
+        .Line3 = c.lineArray("Line3", 12),
+        .Line4 = c.lineArray("Line4", 12),
+        .Line5 = c.lineArray("Line5", 2),
+        .Line6 = c.lineArray("Line6", 2),
+        .Line7 = c.lineArray("Line7", 2),
+        .Line8 = c.lineArray("Line8", 2),
+        .NameLabel = c.array<Label>("NameLabel", 2),
+        .Score = c.array<Label>("Score", 2),
+        .Trial = c.array<Label>("Trial", 6),
+        .Status = &c.get<Label>("Status"),
+        .GetValueLabel = &c.get<Label>("GetValueLabel"),
+    };
+}
+} // namespace
+
+MainForm::MainForm()
+    : Form(QStringLiteral("Korvello"), 10200, 6360, CloseBox::None),
+      layout((setFont(makeFont({JapaneseGothic, 9.75, true})), *this), mainFormControls(),
+             mainFormLines()),
+      board(boardControls(layout))
+{
+    const auto button = [this](int i) { return &layout.get<CommandButton>("StartStopButton", i); };
+    const auto picture = [this](int i) { return &layout.get<PictureBox>("DaisA", i); };
+    for (int i = 0; i < 4; ++i)
+        connect(button(i), &CommandButton::clicked, this, [this, i] { board.StartStopButton_Click(i); });
+
+    setFocusOrder({&layout.get<CommandButton>("ExitButton"), picture(5), picture(4), picture(3),
+                   picture(2), picture(1), button(0), picture(0), button(1), button(3), button(2),
+                   picture(6), picture(7), picture(8), picture(9), picture(10), picture(11),
+                   &layout.get<CommandButton>("Command1")});
+}
+
+void MainForm::Load()
+{
+    CenterForm(*this);
+    board.Load();
+}

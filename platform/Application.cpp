@@ -1,0 +1,67 @@
+#include "platform/Application.h"
+
+#include "platform/Font.h"
+
+#include <QIcon>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void noDisplay(const char* why)
+{
+    std::fprintf(stderr, "korvello: cannot open a display (%s)\n", why);
+    std::exit(1);
+}
+
+QtMessageHandler defaultHandler = nullptr;
+bool openingDisplay = false;
+QStringList heldBack; // Qt's warnings while the display opens: the first one says why it failed
+
+// A platform plugin that cannot start ends in qFatal, which would abort with a core dump.
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (openingDisplay && type == QtFatalMsg)
+        noDisplay(qPrintable(heldBack.value(0, message.section(QLatin1Char('\n'), 0, 0))));
+    if (openingDisplay)
+        heldBack.append(message);
+    else
+        defaultHandler(type, context, message);
+}
+
+bool displayNamed()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
+{
+    if (!displayNamed())
+        noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    defaultHandler = qInstallMessageHandler(messageHandler);
+    openingDisplay = true;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    openingDisplay = false;
+    for (const QString& message : std::exchange(heldBack, {}))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+
+    QApplication::setApplicationName(QStringLiteral("korvello"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00.0006"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFontSubstitutes();
+    QApplication::setWindowIcon(programIcon());
+    return app;
+}
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/pictures/icon.xpm")); }
+
+} // namespace platform

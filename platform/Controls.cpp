@@ -1,0 +1,92 @@
+#include "platform/Controls.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <limits>
+
+namespace platform {
+
+Label::Label(QWidget* parent, bool sizesItself) : QLabel(parent), sizesItself(sizesItself)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setWordWrap(false);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (sizesItself)
+        adjustSize();
+}
+
+void Label::Refresh()
+{
+    PaintThrottle::of(*this).flushNow();
+    repaint();
+}
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
+{
+    // Outside a dialog, auto-default only means "Enter presses the button that has the focus".
+    setAutoDefault(true);
+    setDefault(false);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& p)
+{
+    picture = p;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.setClipRect(contentsRect());
+        painter.drawPixmap(contentsRect().topLeft(), picture);
+    }
+    QFrame::paintEvent(event);
+}
+
+Frame::Frame(QWidget* parent) : QFrame(parent) {}
+
+void Frame::setCaption(const QString& text)
+{
+    if (!caption) {
+        caption = new QLabel(this);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setAutoFillBackground(true);
+        caption->move(8, 0);
+    }
+    caption->setText(text);
+    caption->adjustSize();
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Etched border: a dark line with a light one inside it, below the caption's middle.
+    const int top = caption ? caption->height() / 2 : 0;
+    const QRect outer = rect().adjusted(0, top, -1, -1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(outer.adjusted(1, 1, 0, 0));
+    lineLayer.paint(painter, event->rect());
+}
+
+} // namespace platform

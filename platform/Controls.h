@@ -1,0 +1,84 @@
+#pragma once
+// The controls the windows are made of, in the design's terms. Positions and sizes are set by
+// the layout builder (Layout.h); these classes give the run-time properties the game uses.
+
+#include "platform/Lines.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace platform {
+
+// A label showing plain text (never markup: captions may be player names). Opaque, no border.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, bool sizesItself);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption);
+    // Draws the label's current text on the screen now, together with whatever else of its window
+    // is waiting to be painted; processes no event.
+    void Refresh();
+
+private:
+    bool sizesItself;
+};
+
+// A push button that is never a default or cancel button; Enter or Space press it only while it
+// has the focus. Clicked() is its Click event.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+// A single-line text box with no length limit.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+
+    QString Text() const { return text(); }
+};
+
+// A 32 x 32 picture shown unscaled from the inside top-left of a 1-pixel sunken frame; the frame
+// leaves 31 x 31 pixels inside, so the picture's last column and row are hidden.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture;
+};
+
+// A container with an etched border and an optional caption; it draws the lines placed on it.
+class Frame : public QFrame {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QLabel* captionLabel() const { return caption; }
+    LineLayer& lines() { return lineLayer; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* caption = nullptr;
+    LineLayer lineLayer{*this};
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Fonts as the layouts give them: face, size in points, weight, italic. The character set of
+// the design (128 Japanese, 0 Western) needs no setting of its own: the faces are mapped to
+// substitutes that cover it.
+
+#include <QFont>
+
+namespace platform {
+
+struct FontSpec {
+    const char* face = nullptr; // nullptr: the container's font
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+inline constexpr const char* JapaneseGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* Arial = "Arial";
+
+QFont makeFont(const FontSpec& spec);
+
+// Maps the design's faces to the substitutes installed on Debian (IPAPGothic, Liberation Sans),
+// which fontconfig does not alias by itself.
+void installFontSubstitutes();
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// A top-level window in the design's terms: a client area of fixed size in twips, a fixed dialog
+// frame, a title bar with or without close box (never minimise or maximise), no task-bar entry,
+// a load event, and lines drawn on its client area.
+
+#include "platform/Lines.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+namespace platform {
+
+enum class CloseBox {
+    None,       // no system menu and no close box; a close request from the window system is ignored
+    Unloads,    // the close box unloads the form; the next use creates it anew
+    EndsProgram // the close box ends the program
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString& caption, double clientWidth, double clientHeight, CloseBox closeBox);
+
+    // Outer geometry in twips, frame and title bar included where the window system reports them.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    // A fraction of a twip is passed on; the window lands on whole pixels.
+    void setLeft(double twips);
+    void setTop(double twips);
+
+    void Show(); // never modal
+    void Hide();
+    bool isUnloaded() const { return unloaded; }
+
+    LineLayer& lines() { return lineLayer; }
+    // Sets the tab order of the controls that take the focus, first to last; the first one
+    // has the focus when the window opens.
+    void setFocusOrder(std::initializer_list<QWidget*> order);
+
+    // The load event: runs once, when the form is created, before it is first shown.
+    virtual void Load() {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CloseBox closeBox;
+    bool unloaded = false;
+    LineLayer lineLayer{*this};
+};
+
+// The whole screen in twips.
+double ScreenWidth();
+double ScreenHeight();
+
+// A form by name, created and loaded on first use: the first show or property read. A form
+// unloaded by its close box is created anew by the next use. Owns the form.
+template <class F>
+class FormRef {
+public:
+    explicit FormRef(std::function<F*()> create) : create(std::move(create)) {}
+    ~FormRef() { delete form.data(); }
+    FormRef(const FormRef&) = delete;
+    FormRef& operator=(const FormRef&) = delete;
+
+    F& operator*() { return get(); }
+    F* operator->() { return &get(); }
+    bool isLoaded() const { return form && !form->isUnloaded(); }
+
+    F& get()
+    {
+        if (!isLoaded()) {
+            form = create();
+            form->Load();
+        }
+        return *form;
+    }
+
+private:
+    std::function<F*()> create;
+    QPointer<F> form;
+};
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/Layout.h"
+
+#include "platform/Twips.h"
+
+#include <QPixmap>
+
+namespace platform {
+namespace {
+
+Qt::Alignment alignmentOf(Align align)
+{
+    switch (align) {
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* create(const ControlRow& row, QWidget& parent)
+{
+    switch (row.kind) {
+    case Kind::Label:
+    case Kind::SelfSizingLabel: {
+        auto* label = new Label(&parent, row.kind == Kind::SelfSizingLabel);
+        label->setAlignment(alignmentOf(row.align));
+        return label;
+    }
+    case Kind::CommandButton: return new CommandButton(&parent);
+    case Kind::Frame: return new Frame(&parent);
+    case Kind::PictureBox: return new PictureBox(&parent);
+    case Kind::TextBox: return new TextBox(&parent);
+    }
+    return nullptr;
+}
+
+// Which palette roles a control's background and text colours go to.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
+{
+    switch (kind) {
+    case Kind::CommandButton: return {QPalette::Button, QPalette::ButtonText};
+    case Kind::TextBox: return {QPalette::Base, QPalette::Text};
+    default: return {QPalette::Window, QPalette::WindowText};
+    }
+}
+
+void applyLook(QWidget& widget, const ControlRow& row)
+{
+    QPalette palette = widget.palette();
+    const auto [backgroundRole, textRole] = colourRoles(row.kind);
+    if (row.background)
+        palette.setColor(backgroundRole, QColor(QString::fromLatin1(row.background)));
+    if (row.foreground)
+        palette.setColor(textRole, QColor(QString::fromLatin1(row.foreground)));
+    widget.setPalette(palette);
+    if (row.font.face)
+        widget.setFont(makeFont(row.font));
+}
+
+void applyCaption(QWidget& widget, const ControlRow& row)
+{
+    if (!row.caption)
+        return;
+    const QString caption = QString::fromUtf8(row.caption);
+    if (auto* label = qobject_cast<Label*>(&widget))
+        label->setCaption(caption);
+    else if (auto* button = qobject_cast<CommandButton*>(&widget))
+        button->setCaption(caption);
+    else if (auto* frame = qobject_cast<Frame*>(&widget))
+        frame->setCaption(caption);
+    else if (auto* textBox = qobject_cast<TextBox*>(&widget))
+        textBox->setText(caption);
+}
+
+} // namespace
+
+Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const LineRow> lineRows)
+{
+    for (const ControlRow& row : rows) {
+        QWidget* widget = create(row, containerOf(form, row.container));
+        widget->setObjectName(QString::fromLatin1(row.control.name));
+        widget->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
+                            twipsToPixels(row.width), twipsToPixels(row.height));
+        applyLook(*widget, row);
+        applyCaption(*widget, row);
+        if (row.picture)
+            qobject_cast<PictureBox*>(widget)->setPicture(QPixmap(QString::fromLatin1(row.picture)));
+        widget->setVisible(row.visible);
+        widgets[key(row.control.name, row.control.index)] = widget;
+    }
+    for (const LineRow& row : lineRows) {
+        Line& line = lineLayerOf(form, row.container)
+                         .add(row.x1, row.y1, row.x2, row.y2,
+                              QColor(QString::fromLatin1(row.colour)), row.width, row.visible);
+        lines[key(row.control.name, row.control.index)] = &line;
+    }
+}
+
+ControlArray<Line> Controls::lineArray(const char* name, int count) const
+{
+    std::vector<Line*> members;
+    for (int i = 0; i < count; ++i)
+        members.push_back(&line(name, i));
+    return ControlArray<Line>(std::move(members));
+}
+
+QWidget& Controls::containerOf(Form& form, ControlName container) const
+{
+    return container.name ? *widgets.at(key(container.name, container.index)) : form;
+}
+
+LineLayer& Controls::lineLayerOf(Form& form, ControlName container) const
+{
+    return container.name ? get<Frame>(container.name, container.index).lines() : form.lines();
+}
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// Builds a window's controls from its layout table: one row per control, in twips, the way the
+// window's design writes it. Rows of a container come after the container's own row.
+
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+enum class Kind { Label, SelfSizingLabel, CommandButton, Frame, PictureBox, TextBox };
+enum class Align { Left, Right, Center };
+
+// A control's name with its index in its array, or NoIndex for a single control.
+inline constexpr int NoIndex = -1;
+struct ControlName {
+    const char* name = nullptr; // nullptr: the window itself
+    int index = NoIndex;
+};
+
+struct ControlRow {
+    ControlName control;
+    Kind kind;
+    ControlName container;
+    double left, top, width, height;
+    const char* caption = nullptr; // nullptr: none
+    const char* background = nullptr; // "#RRGGBB"; nullptr: the system colour
+    const char* foreground = nullptr;
+    Align align = Align::Left;
+    FontSpec font = {};
+    bool visible = true;
+    const char* picture = nullptr; // resource path of a picture box's picture
+};
+
+struct LineRow {
+    ControlName control;
+    ControlName container;
+    double x1, y1, x2, y2;
+    const char* colour;
+    int width;
+    bool visible;
+};
+
+// The controls of one window, found by name and index.
+class Controls {
+public:
+    Controls(Form& form, std::span<const ControlRow> rows, std::span<const LineRow> lineRows = {});
+
+    template <class C>
+    C& get(const char* name, int index = NoIndex) const
+    {
+        auto* control = qobject_cast<C*>(widgets.at(key(name, index)));
+        Q_ASSERT(control);
+        return *control;
+    }
+    template <class C>
+    ControlArray<C> array(const char* name, int count) const
+    {
+        std::vector<C*> members;
+        for (int i = 0; i < count; ++i)
+            members.push_back(&get<C>(name, i));
+        return ControlArray<C>(std::move(members));
+    }
+    Line& line(const char* name, int index) const { return *lines.at(key(name, index)); }
+    ControlArray<Line> lineArray(const char* name, int count) const;
+
+private:
+    using Key = std::pair<std::string, int>;
+    static Key key(const char* name, int index) { return {name, index}; }
+    QWidget& containerOf(Form& form, ControlName container) const;
+    LineLayer& lineLayerOf(Form& form, ControlName container) const;
+
+    std::map<Key, QWidget*> widgets;
+    std::map<Key, Line*> lines;
+};
+
+} // namespace platform
