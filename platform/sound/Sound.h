@@ -1,0 +1,28 @@
+#pragma once
+// Wave-file playback by bare name, the one sound call of the game.
+
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+// Flag words of sndPlaySoundA.
+inline constexpr unsigned SND_SYNC = 0;  // returns when the sound has finished playing
+inline constexpr unsigned SND_ASYNC = 1; // returns at once; the sound plays on
+
+// Plays the wave file `fileName` (a bare name such as "Chick.wav") with the given flag word.
+// One sound at a time: a new call cuts a sound that is still playing. A file that cannot be
+// found or decoded plays the default tone. With no sound server a synchronous call still takes
+// the sound's length. Runs no event handler. The result is true when the sound reached a server;
+// the game ignores it.
+bool sndPlaySoundA(std::string_view fileName, unsigned flags);
+
+// Stops any sound still playing (used when the program ends at once).
+void stopSound();
+
+// Tests substitute a sink that sees every call instead of the real player; an empty function
+// restores the real player.
+using SoundSink = std::function<void(std::string_view fileName, unsigned flags)>;
+void setSoundSink(SoundSink sink);
+
+} // namespace platform
