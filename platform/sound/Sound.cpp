@@ -1,13 +1,52 @@
 #include "platform/sound/Sound.h"
 
-#include <string>
+#include "platform/sound/DefaultTone.h"
+#include "platform/sound/PulseOutput.h"
+#include "platform/sound/SoundCache.h"
+#include "platform/sound/SoundLookup.h"
+
+#include <chrono>
+#include <thread>
 
 namespace platform {
 namespace {
+// Room for the game's five sounds many times over, and for one sound of the longest kind.
+constexpr std::size_t kCacheBytes = std::size_t(32) << 20;
+// How long a synchronous call waits beyond the sound's length for the server to finish it.
+constexpr auto kLateness = std::chrono::milliseconds(250);
+
 SoundSink& sink()
 {
     static SoundSink s;
     return s;
+}
+
+SoundCache& cache()
+{
+    static SoundCache decoded(kCacheBytes);
+    return decoded;
+}
+
+// Made on the first sound, so a program that plays none never connects to a server.
+std::unique_ptr<PulseOutput>& outputSlot()
+{
+    static std::unique_ptr<PulseOutput> pulse;
+    return pulse;
+}
+
+PulseOutput& output()
+{
+    if (!outputSlot())
+        outputSlot() = std::make_unique<PulseOutput>();
+    return *outputSlot();
+}
+
+std::shared_ptr<const Pcm> soundFor(std::string_view fileName)
+{
+    std::shared_ptr<const Pcm> sound;
+    if (auto file = findSoundFile(fileName, soundSearchFolders()))
+        sound = cache().get(*file);
+    return sound ? sound : defaultTone();
 }
 } // namespace
 
@@ -19,9 +58,25 @@ bool sndPlaySoundA(std::string_view fileName, unsigned flags)
         sink()(fileName, flags);
         return true;
     }
-    return false; // real playback comes with the sound player
+    const auto begin = std::chrono::steady_clock::now();
+    if (!isBareFileName(fileName))
+        return false;
+    std::shared_ptr<const Pcm> sound = soundFor(fileName);
+    const bool started = output().start(sound);
+    if (flags & SND_ASYNC)
+        return started;
+
+    const auto end = begin + sound->length();
+    const bool played = started && output().waitUntilPlayed(end + kLateness);
+    // Played or not, the call lasts the sound's length: the game's pace rests on it.
+    std::this_thread::sleep_until(end);
+    return played;
 }
 
-void stopSound() {}
+void stopSound()
+{
+    if (outputSlot())
+        outputSlot()->stop();
+}
 
 } // namespace platform

@@ -10,11 +10,13 @@ namespace platform {
 inline constexpr unsigned SND_SYNC = 0;  // returns when the sound has finished playing
 inline constexpr unsigned SND_ASYNC = 1; // returns at once; the sound plays on
 
-// Plays the wave file `fileName` (a bare name such as "Chick.wav") with the given flag word.
-// One sound at a time: a new call cuts a sound that is still playing. A file that cannot be
-// found or decoded plays the default tone. With no sound server a synchronous call still takes
-// the sound's length. Runs no event handler. The result is true when the sound reached a server;
-// the game ignores it.
+// Plays the wave file `fileName` (a bare name such as "Chick.wav") with the given flag word;
+// other bits than SND_ASYNC are ignored. The name is looked up in the working directory, then
+// in the program's sound folder (<executable's folder>/../share/korvello/sounds); a name with a
+// path in it is refused and plays nothing. One sound at a time: a new call cuts a sound that is
+// still playing. A file that cannot be found or decoded plays the default tone. With no sound
+// server a synchronous call still takes the sound's length. Runs no event handler. The result
+// is true when the sound reached a server; the game ignores it. Call from one thread only.
 bool sndPlaySoundA(std::string_view fileName, unsigned flags);
 
 // Stops any sound still playing (used when the program ends at once).

@@ -1,0 +1,388 @@
+#include "platform/sound/PulseOutput.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// A small target keeps a short sound from waiting behind a long server buffer.
+constexpr pa_usec_t kTargetLatency = 20'000;
+constexpr auto kReconnectInterval = std::chrono::seconds(1);
+constexpr auto kStopWait = std::chrono::milliseconds(100);
+// An idle stream is corked so that the server may suspend its device, but only after a pause:
+// corking between the clicks of a count-up would cost each click a few milliseconds.
+constexpr pa_usec_t kIdleBeforeCork = 1'000'000;
+
+void reportSilence()
+{
+    static std::atomic_flag reported = ATOMIC_FLAG_INIT;
+    if (!reported.test_and_set())
+        std::fputs("korvello: no sound server; playing silently\n", stderr);
+}
+
+// Unlocks the mainloop on every way out of a scope.
+class LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop(loop) { pa_threaded_mainloop_lock(loop); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* loop;
+};
+
+void forget(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+// Blocks in the mainloop until `done` or `limit`; the loop's lock must be held and `context`
+// must be the live connection whose timer wakes the wait.
+template <typename Done>
+void waitInLoop(pa_threaded_mainloop* loop, pa_context* context, Clock::time_point limit,
+                Done done)
+{
+    if (done() || !context)
+        return;
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(limit - Clock::now());
+    if (left.count() <= 0)
+        return;
+    // Both clocks are CLOCK_MONOTONIC, so the limit carries over as it is.
+    pa_time_event* timer = pa_context_rttime_new(
+        context, pa_rtclock_now() + pa_usec_t(left.count()),
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* loop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+        },
+        loop);
+    if (!timer)
+        return;
+    while (!done() && Clock::now() < limit)
+        pa_threaded_mainloop_wait(loop);
+    pa_threaded_mainloop_get_api(loop)->time_free(timer);
+}
+} // namespace
+
+PulseOutput::PulseOutput()
+{
+    loop = pa_threaded_mainloop_new();
+    if (loop && pa_threaded_mainloop_start(loop) < 0) {
+        pa_threaded_mainloop_free(loop);
+        loop = nullptr;
+    }
+    if (loop)
+        pa_threaded_mainloop_set_name(loop, "korvello-sound");
+}
+
+PulseOutput::~PulseOutput()
+{
+    if (!loop)
+        return;
+    {
+        LoopLock lock(loop);
+        closeStream();
+        if (context) {
+            pa_context_set_state_callback(context, nullptr, nullptr);
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+            context = nullptr;
+        }
+    }
+    pa_threaded_mainloop_stop(loop);
+    if (idleTimer)
+        pa_threaded_mainloop_get_api(loop)->time_free(idleTimer);
+    pa_threaded_mainloop_free(loop);
+}
+
+bool PulseOutput::start(std::shared_ptr<const Pcm> next)
+{
+    if (!loop) {
+        reportSilence();
+        return false;
+    }
+    LoopLock lock(loop);
+    releaseDeadConnection();
+    if (!ensureConnection())
+        return false;
+
+    const bool cutting = sound && outcome == Outcome::Pending && bytesSent > 0;
+    cancelDrain();
+    sound = std::move(next);
+    bytesSent = 0;
+    outcome = Outcome::Pending;
+
+    if (pa_context_get_state(context) != PA_CONTEXT_READY)
+        return true; // the context's callback opens the stream once connected
+    if (stream && !streamMatches(*sound))
+        closeStream();
+    if (!stream) {
+        openStream();
+        return outcome == Outcome::Pending;
+    }
+    if (!streamReady())
+        return true; // the stream's callback feeds it once ready
+    if (cutting)
+        forget(pa_stream_flush(stream, nullptr, nullptr));
+    if (corked) {
+        forget(pa_stream_cork(stream, 0, nullptr, nullptr));
+        corked = false;
+    }
+    feed();
+    return true;
+}
+
+bool PulseOutput::waitUntilPlayed(Clock::time_point limit)
+{
+    if (!loop)
+        return false;
+    LoopLock lock(loop);
+    waitInLoop(loop, context, limit, [this] { return outcome != Outcome::Pending; });
+    return outcome == Outcome::Played;
+}
+
+void PulseOutput::stop()
+{
+    if (!loop)
+        return;
+    LoopLock lock(loop);
+    cancelDrain();
+    if (outcome == Outcome::Pending && streamReady() && bytesSent > 0) {
+        auto signal = [](pa_stream*, int, void* loop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+        };
+        if (pa_operation* flush = pa_stream_flush(stream, signal, loop)) {
+            waitInLoop(loop, context, Clock::now() + kStopWait,
+                       [&] { return pa_operation_get_state(flush) != PA_OPERATION_RUNNING; });
+            if (pa_operation_get_state(flush) == PA_OPERATION_RUNNING)
+                pa_operation_cancel(flush); // its callback must not run after we stop waiting
+            pa_operation_unref(flush);
+        }
+        forget(pa_stream_cork(stream, 1, nullptr, nullptr));
+        corked = true;
+    }
+    sound.reset();
+    settle(Outcome::Failed);
+}
+
+bool PulseOutput::ensureConnection()
+{
+    if (context)
+        return true;
+    const auto now = Clock::now();
+    if (lastConnectAttempt && now - *lastConnectAttempt < kReconnectInterval)
+        return false;
+    lastConnectAttempt = now;
+
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Korvello");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "korvello");
+    context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Korvello",
+                                           properties);
+    pa_proplist_free(properties);
+    if (!context) {
+        reportSilence();
+        return false;
+    }
+    pa_context_set_state_callback(context, &PulseOutput::onContextState, this);
+    // A game does not start a sound server of its own.
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_unref(context);
+        context = nullptr;
+        reportSilence();
+        return false;
+    }
+    return true;
+}
+
+// Failed objects are let go here, on the caller's side, never inside their own callbacks.
+void PulseOutput::releaseDeadConnection()
+{
+    if (stream && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        closeStream();
+    if (context && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
+        closeStream();
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+}
+
+void PulseOutput::openStream()
+{
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(sound->rate),
+                              std::uint8_t(sound->channels)};
+    pa_channel_map channels;
+    pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    stream = pa_stream_new_with_proplist(context, "Korvello sounds", &spec, &channels, properties);
+    pa_proplist_free(properties);
+    if (!stream) {
+        settle(Outcome::Failed);
+        return;
+    }
+    pa_stream_set_state_callback(stream, &PulseOutput::onStreamState, this);
+    pa_stream_set_write_callback(stream, &PulseOutput::onWritable, this);
+
+    pa_buffer_attr buffer;
+    buffer.maxlength = std::uint32_t(-1);
+    buffer.tlength = std::uint32_t(pa_usec_to_bytes(kTargetLatency, &spec));
+    buffer.prebuf = std::uint32_t(-1);
+    buffer.minreq = std::uint32_t(-1);
+    buffer.fragsize = std::uint32_t(-1);
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0) {
+        closeStream();
+        settle(Outcome::Failed);
+    }
+}
+
+void PulseOutput::closeStream()
+{
+    if (!stream)
+        return;
+    cancelDrain();
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+    corked = false;
+}
+
+bool PulseOutput::streamMatches(const Pcm& next) const
+{
+    const pa_sample_spec* spec = pa_stream_get_sample_spec(stream);
+    return spec && spec->rate == std::uint32_t(next.rate) && spec->channels == next.channels;
+}
+
+bool PulseOutput::streamReady() const
+{
+    return stream && pa_stream_get_state(stream) == PA_STREAM_READY;
+}
+
+// Sends as much of the sound as the server takes; the first piece may be larger, so that a
+// short sound goes out in one write and a busy machine cannot starve it.
+void PulseOutput::feed()
+{
+    if (!sound || outcome != Outcome::Pending || !streamReady())
+        return;
+    const std::size_t total = sound->bytes();
+    if (bytesSent < total) {
+        std::size_t room = pa_stream_writable_size(stream);
+        if (room == std::size_t(-1))
+            return;
+        if (bytesSent == 0)
+            room = std::max<std::size_t>(room, pa_stream_get_buffer_attr(stream)->maxlength / 2);
+        const std::size_t frame = sizeof(float) * std::size_t(sound->channels);
+        const std::size_t piece = std::min(room, total - bytesSent) / frame * frame;
+        if (piece == 0)
+            return;
+        const auto* bytes = reinterpret_cast<const char*>(sound->samples.data());
+        if (pa_stream_write(stream, bytes + bytesSent, piece, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        bytesSent += piece;
+    }
+    if (bytesSent == total && !drain) {
+        // A sound shorter than the prebuffer would otherwise wait for more data.
+        forget(pa_stream_trigger(stream, nullptr, nullptr));
+        drain = pa_stream_drain(stream, &PulseOutput::onDrained, this);
+    }
+}
+
+void PulseOutput::cancelDrain()
+{
+    if (!drain)
+        return;
+    pa_operation_cancel(drain);
+    pa_operation_unref(drain);
+    drain = nullptr;
+}
+
+void PulseOutput::corkWhenIdle()
+{
+    const pa_usec_t when = pa_rtclock_now() + kIdleBeforeCork;
+    if (idleTimer)
+        pa_context_rttime_restart(context, idleTimer, when);
+    else
+        idleTimer = pa_context_rttime_new(context, when, &PulseOutput::onIdle, this);
+}
+
+void PulseOutput::settle(Outcome result)
+{
+    if (outcome == Outcome::Pending)
+        outcome = result;
+    pa_threaded_mainloop_signal(loop, 0);
+}
+
+void PulseOutput::onContextState(pa_context* context, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        if (output->sound && output->outcome == Outcome::Pending && !output->stream)
+            output->openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        reportSilence();
+        output->settle(Outcome::Failed);
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseOutput::onStreamState(pa_stream* stream, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        output->feed();
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        output->settle(Outcome::Failed);
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseOutput::onIdle(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (output->outcome != Outcome::Pending && output->streamReady() && !output->corked) {
+        forget(pa_stream_cork(output->stream, 1, nullptr, nullptr));
+        output->corked = true;
+    }
+}
+
+void PulseOutput::onWritable(pa_stream*, std::size_t, void* self)
+{
+    static_cast<PulseOutput*>(self)->feed();
+}
+
+void PulseOutput::onDrained(pa_stream*, int success, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    forget(output->drain);
+    output->drain = nullptr;
+    if (success) {
+        output->settle(Outcome::Played);
+        output->corkWhenIdle();
+    } else {
+        output->settle(Outcome::Failed);
+    }
+}
+
+} // namespace platform
