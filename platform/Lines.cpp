@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -97,7 +98,7 @@ int PaintThrottle::frameIntervalMs() const
 {
     const QScreen* screen = window.screen();
     const qreal rate = screen ? screen->refreshRate() : 0;
-    return rate >= 20 && rate <= 500 ? static_cast<int>(1000 / rate) : 16;
+    return rate >= 20 && rate <= 500 ? static_cast<int>(std::ceil(1000 / rate)) : 17;
 }
 
 void PaintThrottle::schedule(LineLayer& layer)
