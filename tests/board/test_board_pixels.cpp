@@ -128,6 +128,16 @@ private slots:
         QVERIFY(squareFree(img, a[0], a[1], a[2], a[3], Green));
     }
 
+    // The design's faces resolve to the installed substitutes, not to a fallback face.
+    void fontsResolveToTheSubstitutes()
+    {
+        BoardFixture f;
+        QCOMPARE(QFontInfo(f.label("Status").font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(f.label("Score", 0).font()).family(), QStringLiteral("IPAPGothic"));
+        const auto& exitButton = f.form.controls().get<platform::CommandButton>("ExitButton");
+        QCOMPARE(QFontInfo(exitButton.font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
     void windowIconIsTheOutlinedPip()
     {
         BoardFixture f;
