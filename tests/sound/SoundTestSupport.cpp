@@ -1,0 +1,136 @@
+#include "sound/SoundTestSupport.h"
+
+#include <pulse/simple.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <numbers>
+
+namespace soundtest {
+
+bool writeTone(const std::filesystem::path& file, const Tone& tone)
+{
+    SF_INFO info{};
+    info.samplerate = tone.rate;
+    info.channels = tone.channels;
+    info.format = tone.format;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (!out)
+        return false;
+    const auto frames = std::size_t(tone.seconds * tone.rate);
+    std::vector<double> samples(frames * std::size_t(tone.channels));
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < tone.channels; ++c)
+            samples[i * std::size_t(tone.channels) + std::size_t(c)] =
+                tone.amplitude * std::sin(2 * std::numbers::pi * tone.hz * double(i) / tone.rate);
+    const bool written = sf_writef_double(out, samples.data(), sf_count_t(frames)) ==
+                         sf_count_t(frames);
+    return sf_close(out) == 0 && written;
+}
+
+void writeBytes(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string waveHeader(unsigned dataBytes)
+{
+    std::string header;
+    auto text = [&](const char* four) { header.append(four, 4); };
+    auto number = [&](unsigned value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header.push_back(char((value >> (8 * i)) & 0xff));
+    };
+    text("RIFF");
+    number(36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    number(16, 4);
+    number(1, 2);         // PCM
+    number(1, 2);         // mono
+    number(44100, 4);     // frames per second
+    number(44100 * 2, 4); // bytes per second
+    number(2, 2);         // bytes per frame
+    number(16, 2);        // bits per sample
+    text("data");
+    number(dataBytes, 4);
+    return header;
+}
+
+Heard analyse(const std::vector<float>& samples, int rate, float threshold)
+{
+    Heard heard;
+    std::size_t first = samples.size(), last = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float level = std::abs(samples[i]);
+        heard.peak = std::max(heard.peak, double(level));
+        if (level > threshold) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    if (first > last)
+        return heard;
+    heard.seconds = double(last - first) / rate;
+    int crossings = 0;
+    for (std::size_t i = first + 1; i <= last; ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    heard.hz = heard.seconds > 0 ? crossings / 2.0 / heard.seconds : 0;
+    return heard;
+}
+
+MonitorRecorder::MonitorRecorder()
+{
+    worker = std::thread([this] { run(); });
+    // The recording counts only once the server delivers; until then nothing would be heard.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!live && !stopping && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Let the monitor settle past anything that was still draining.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    keeping = true;
+}
+
+MonitorRecorder::~MonitorRecorder()
+{
+    stopping = true;
+    if (worker.joinable())
+        worker.join();
+}
+
+Heard MonitorRecorder::stop(std::chrono::milliseconds tail)
+{
+    std::this_thread::sleep_for(tail);
+    stopping = true;
+    if (worker.joinable())
+        worker.join();
+    return analyse(samples, kRate);
+}
+
+void MonitorRecorder::run()
+{
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 1};
+    pa_buffer_attr buffer;
+    std::memset(&buffer, 0xff, sizeof buffer);
+    buffer.fragsize = std::uint32_t(kRate / 100 * sizeof(float)); // 10 ms pieces
+    int error = 0;
+    pa_simple* monitor = pa_simple_new(nullptr, "korvello-sound-test", PA_STREAM_RECORD,
+                                       "@DEFAULT_MONITOR@", "monitor", &spec, nullptr, &buffer,
+                                       &error);
+    if (!monitor) {
+        stopping = true;
+        return;
+    }
+    std::vector<float> piece(kRate / 100);
+    while (!stopping) {
+        if (pa_simple_read(monitor, piece.data(), piece.size() * sizeof(float), &error) < 0)
+            break;
+        if (keeping)
+            samples.insert(samples.end(), piece.begin(), piece.end());
+        live = true;
+    }
+    pa_simple_free(monitor);
+}
+
+} // namespace soundtest

@@ -1,0 +1,74 @@
+#pragma once
+// What the sound tests share: wave fixtures written on the spot, a stopwatch, and a recorder
+// of the sound server's null-sink monitor, which hears what the game plays.
+
+#include <sndfile.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace soundtest {
+
+struct Tone {
+    double seconds = 0.3;
+    double hz = 440;
+    double amplitude = 0.5;
+    int rate = 44100;
+    int channels = 1;
+    int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+};
+
+// Writes a sine tone with libsndfile; false when the encoding cannot be written.
+bool writeTone(const std::filesystem::path& file, const Tone& tone = {});
+void writeBytes(const std::filesystem::path& file, std::string_view bytes);
+// A canonical 44-byte RIFF/WAVE header for 16-bit mono PCM at 44.1 kHz announcing `dataBytes`.
+std::string waveHeader(unsigned dataBytes);
+
+// Milliseconds that `work` takes.
+template <typename Work>
+double millisecondsOf(Work&& work)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+        .count();
+}
+
+// What a recording holds: its loudest sample, how long it stays above a threshold from the
+// first loud sample to the last, and the pitch there from zero crossings.
+struct Heard {
+    double peak = 0;
+    double seconds = 0;
+    double hz = 0;
+};
+Heard analyse(const std::vector<float>& samples, int rate, float threshold = 0.02f);
+
+// Records the default sink's monitor, mono float at 44.1 kHz, on a thread of its own from
+// construction to stop().
+class MonitorRecorder {
+public:
+    static constexpr int kRate = 44100;
+    MonitorRecorder();
+    ~MonitorRecorder();
+    MonitorRecorder(const MonitorRecorder&) = delete;
+    MonitorRecorder& operator=(const MonitorRecorder&) = delete;
+
+    bool recording() const { return live; }
+    // Records for `tail` longer, then stops and analyses everything recorded.
+    Heard stop(std::chrono::milliseconds tail = std::chrono::milliseconds(250));
+
+private:
+    void run();
+    std::vector<float> samples; // the worker's alone until it has been joined
+    std::atomic<bool> live{false};
+    std::atomic<bool> keeping{false};
+    std::atomic<bool> stopping{false};
+    std::thread worker;
+};
+
+} // namespace soundtest

@@ -1,0 +1,248 @@
+// The game without a sound server, and a server that goes away and comes back: synchronous
+// calls keep their sound's length so the count-up keeps its pace, asynchronous calls return at
+// once, a connection is tried at most about once a second, and stderr gets one line in all.
+// Runs under tools/with-pulse, whose server stands for the one that comes back.
+
+#include "platform/sound/DefaultTone.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/WaveLoader.h"
+#include "sound/SoundTestSupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <optional>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace soundtest;
+using platform::SND_ASYNC;
+using platform::SND_SYNC;
+using platform::sndPlaySoundA;
+
+namespace {
+constexpr double kLateMs = 150;
+
+// A socket that accepts every connection and hangs up at once, counting them.
+class HangingUpServer {
+public:
+    explicit HangingUpServer(const fs::path& path)
+    {
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, 16) != 0)
+            qFatal("cannot listen on %s", path.c_str());
+        worker = std::thread([this] {
+            for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
+                ++connections;
+                ::close(client);
+            }
+        });
+    }
+    ~HangingUpServer()
+    {
+        ::shutdown(listener, SHUT_RDWR); // ends the blocking accept
+        worker.join();
+        ::close(listener);
+    }
+    std::atomic<int> connections{0};
+
+private:
+    int listener = -1;
+    std::thread worker;
+};
+
+// Runs pactl on the server that tools/with-pulse started; its output, or nothing on failure.
+std::optional<QString> pactl(const QByteArray& server, const QStringList& arguments)
+{
+    QProcess process;
+    process.start("pactl", QStringList{"--server=" + QString::fromUtf8(server)} + arguments);
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+class SoundNoServerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir temp;
+    fs::path startFolder;
+    QByteArray liveServer;
+    // A second door into the live server, opened and closed by the test: the player's server
+    // comes and goes with it.
+    QByteArray doorServer;
+    QString doorModule;
+    bool openDoor();
+    int savedStderr = -1;
+    fs::path stderrFile;
+
+    fs::path folder() const { return fs::path(temp.path().toStdString()); }
+    // Plays `name` synchronously and checks that the call lasted the sound's `seconds`.
+    bool playFor(const std::string& name, double seconds)
+    {
+        bool reached = false;
+        const double ms = millisecondsOf([&] { reached = sndPlaySoundA(name, SND_SYNC); });
+        if (ms < seconds * 1000 - 0.5 || ms >= seconds * 1000 + kLateMs)
+            QTest::qFail(qPrintable(QString("lasted %1 ms").arg(ms)), __FILE__, __LINE__);
+        return reached;
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void synchronousCallsKeepTheirLength_data();
+    void synchronousCallsKeepTheirLength();
+    void asynchronousCallsReturnAtOnce();
+    void connectionIsTriedAtMostAboutOnceASecond();
+    void reconnectsWhenTheServerIsBack();
+    void keepsThePaceWhenTheServerGoesAway();
+    void saidSoOnceOnStderr();
+};
+
+void SoundNoServerTest::initTestCase()
+{
+    liveServer = qgetenv("PULSE_SERVER");
+    QVERIFY(!liveServer.isEmpty()); // run under tools/with-pulse
+    QVERIFY(temp.isValid());
+    qputenv("PULSE_SERVER", "unix:" + QByteArray((folder() / "no-server").c_str()));
+    startFolder = fs::current_path();
+    fs::current_path(folder());
+    Tone beep;
+    beep.seconds = 0.1;
+    QVERIFY(writeTone("beep.wav", beep));
+    beep.seconds = 1.0;
+    QVERIFY(writeTone("long.wav", beep));
+
+    // Everything the player says goes to a file of its own, read at the end.
+    std::fflush(stderr);
+    stderrFile = folder() / "stderr.txt";
+    savedStderr = ::dup(STDERR_FILENO);
+    const int capture = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    QVERIFY(capture >= 0);
+    ::dup2(capture, STDERR_FILENO);
+    ::close(capture);
+}
+
+void SoundNoServerTest::cleanupTestCase()
+{
+    platform::stopSound();
+    std::fflush(stderr);
+    if (savedStderr >= 0)
+        ::dup2(savedStderr, STDERR_FILENO);
+    fs::current_path(startFolder);
+}
+
+void SoundNoServerTest::synchronousCallsKeepTheirLength_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("seconds");
+    const auto click = platform::loadWave(fs::path(KORVELLO_BUILD_SOUND_DIR) / "Chick.wav");
+    QVERIFY(click);
+    auto secondsOf = [](const platform::Pcm& pcm) {
+        return std::chrono::duration<double>(pcm.length()).count();
+    };
+    QTest::newRow("a tenth of a second") << "beep.wav" << 0.1;
+    QTest::newRow("the count-up click") << "Chick.wav" << secondsOf(*click);
+    QTest::newRow("a missing file: the default tone")
+        << "missing.wav" << secondsOf(*platform::defaultTone());
+}
+
+void SoundNoServerTest::synchronousCallsKeepTheirLength()
+{
+    QFETCH(QString, name);
+    QFETCH(double, seconds);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(!playFor(name.toStdString(), seconds));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void SoundNoServerTest::asynchronousCallsReturnAtOnce()
+{
+    for (int i = 0; i < 20; ++i) {
+        const double ms = millisecondsOf([] { QVERIFY(!sndPlaySoundA("long.wav", SND_ASYNC)); });
+        QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    }
+}
+
+void SoundNoServerTest::connectionIsTriedAtMostAboutOnceASecond()
+{
+    HangingUpServer server(folder() / "hangs-up");
+    qputenv("PULSE_SERVER", "unix:" + QByteArray((folder() / "hangs-up").c_str()));
+    // Twenty clicks of a count-up: 2 s of sound, where one attempt per click would make 20.
+    for (int i = 0; i < 20 && !QTest::currentTestFailed(); ++i)
+        QVERIFY(!playFor("beep.wav", 0.1));
+    QVERIFY2(server.connections >= 1 && server.connections <= 3,
+             qPrintable(QString::number(server.connections)));
+}
+
+bool SoundNoServerTest::openDoor()
+{
+    const QString socket = QString::fromStdString(folder() / "door");
+    const auto module = pactl(liveServer, {"load-module", "module-native-protocol-unix",
+                                           "socket=" + socket, "auth-anonymous=1"});
+    doorModule = module.value_or(QString());
+    doorServer = "unix:" + socket.toUtf8();
+    return module.has_value();
+}
+
+void SoundNoServerTest::reconnectsWhenTheServerIsBack()
+{
+    QVERIFY(openDoor());
+    qputenv("PULSE_SERVER", doorServer);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    MonitorRecorder monitor;
+    QVERIFY(playFor("beep.wav", 0.1));
+    const Heard heard = monitor.stop();
+    QVERIFY2(heard.peak > 0.3, qPrintable(QString::number(heard.peak)));
+}
+
+void SoundNoServerTest::keepsThePaceWhenTheServerGoesAway()
+{
+    // The server goes away in the middle of a synchronous second.
+    std::atomic<bool> closed = false;
+    std::thread closer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        closed = pactl(liveServer, {"unload-module", doorModule}).has_value();
+    });
+    playFor("long.wav", 1.0);
+    closer.join();
+    QVERIFY(closed);
+    for (int i = 0; i < 5 && !QTest::currentTestFailed(); ++i)
+        QVERIFY(!playFor("beep.wav", 0.1));
+
+    // Back again: within a second or so the player is on it.
+    QVERIFY(openDoor());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    MonitorRecorder monitor;
+    QVERIFY(playFor("beep.wav", 0.1));
+    const Heard heard = monitor.stop();
+    QVERIFY2(heard.peak > 0.3, qPrintable(QString::number(heard.peak)));
+}
+
+void SoundNoServerTest::saidSoOnceOnStderr()
+{
+    std::fflush(stderr);
+    std::ostringstream said;
+    said << std::ifstream(stderrFile).rdbuf();
+    QCOMPARE(QString::fromStdString(said.str()),
+             QStringLiteral("korvello: no sound server; playing silently\n"));
+}
+
+QTEST_GUILESS_MAIN(SoundNoServerTest)
+#include "test_sound_no_server.moc"

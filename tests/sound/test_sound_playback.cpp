@@ -1,0 +1,289 @@
+// sndPlaySoundA against a real sound server: the tests run under tools/with-pulse, whose null
+// sink's monitor lets them hear what was played.
+
+#include "platform/sound/DefaultTone.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/WaveLoader.h"
+#include "sound/SoundTestSupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace soundtest;
+using platform::SND_ASYNC;
+using platform::SND_SYNC;
+using platform::sndPlaySoundA;
+
+namespace {
+// A synchronous call may run this much past its sound on a busy machine and still pass.
+constexpr double kLateMs = 150;
+
+double secondsOf(const platform::Pcm& pcm)
+{
+    return std::chrono::duration<double>(pcm.length()).count();
+}
+} // namespace
+
+class SoundPlaybackTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir temp;
+    fs::path startFolder;
+    fs::path folder() const { return fs::path(temp.path().toStdString()); }
+    fs::path tone(const std::string& name, const Tone& tone)
+    {
+        const fs::path file = folder() / name;
+        if (!writeTone(file, tone))
+            qFatal("cannot write %s", file.c_str());
+        return file;
+    }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void playedFileReachesTheSink_data();
+    void playedFileReachesTheSink();
+    void synchronousCallLastsTheSoundsLength_data();
+    void synchronousCallLastsTheSoundsLength();
+    void asynchronousCallReturnsAtOnceAndPlaysOn();
+    void newCallCutsTheSoundStillPlaying_data();
+    void newCallCutsTheSoundStillPlaying();
+    void stopSoundSilences();
+    void workingDirectoryComesBeforeTheSoundFolder();
+    void unplayableFilesPlayTheDefaultTone_data();
+    void unplayableFilesPlayTheDefaultTone();
+    void namesThatAreNotBareAreRefused_data();
+    void namesThatAreNotBareAreRefused();
+    void sinkHearsTheCallsInsteadOfTheServer();
+};
+
+void SoundPlaybackTest::initTestCase()
+{
+    QVERIFY(qEnvironmentVariableIsSet("PULSE_SERVER")); // run under tools/with-pulse
+    QVERIFY(temp.isValid());
+    startFolder = fs::current_path();
+    // The fixtures' folder is the working directory, the first place a name is looked up in.
+    fs::current_path(folder());
+}
+
+void SoundPlaybackTest::cleanup() { platform::stopSound(); }
+
+void SoundPlaybackTest::cleanupTestCase() { fs::current_path(startFolder); }
+
+void SoundPlaybackTest::playedFileReachesTheSink_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<double>("hz");
+    // The second row needs another stream format than the first.
+    QTest::newRow("mono 44.1 kHz") << 44100 << 1 << 440.0;
+    QTest::newRow("stereo 48 kHz") << 48000 << 2 << 660.0;
+    QTest::newRow("mono 44.1 kHz again") << 44100 << 1 << 550.0;
+}
+
+void SoundPlaybackTest::playedFileReachesTheSink()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(double, hz);
+    Tone fixture;
+    fixture.rate = rate;
+    fixture.channels = channels;
+    fixture.hz = hz;
+    tone("reaches.wav", fixture);
+
+    MonitorRecorder monitor;
+    QVERIFY(monitor.recording());
+    QVERIFY(sndPlaySoundA("reaches.wav", SND_SYNC));
+    const Heard heard = monitor.stop();
+    QVERIFY2(std::abs(heard.peak - fixture.amplitude) < 0.1, qPrintable(QString::number(heard.peak)));
+    QVERIFY2(std::abs(heard.seconds - fixture.seconds) < 0.05,
+             qPrintable(QString::number(heard.seconds)));
+    QVERIFY2(std::abs(heard.hz - hz) < 0.05 * hz, qPrintable(QString::number(heard.hz)));
+}
+
+void SoundPlaybackTest::synchronousCallLastsTheSoundsLength_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("a count-up click's length") << 0.06;
+    QTest::newRow("a third of a second") << 0.3;
+    QTest::newRow("a second") << 1.0;
+}
+
+void SoundPlaybackTest::synchronousCallLastsTheSoundsLength()
+{
+    QFETCH(double, seconds);
+    Tone fixture;
+    fixture.seconds = seconds;
+    tone("length.wav", fixture);
+    for (int i = 0; i < 3; ++i) {
+        const double ms = millisecondsOf([] { QVERIFY(sndPlaySoundA("length.wav", SND_SYNC)); });
+        QVERIFY2(ms >= seconds * 1000 - 0.5 && ms < seconds * 1000 + kLateMs,
+                 qPrintable(QString::number(ms)));
+    }
+}
+
+void SoundPlaybackTest::asynchronousCallReturnsAtOnceAndPlaysOn()
+{
+    Tone fixture;
+    fixture.seconds = 1.0;
+    tone("async.wav", fixture);
+    MonitorRecorder monitor;
+    const double ms = millisecondsOf([] { sndPlaySoundA("async.wav", SND_ASYNC); });
+    QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    const Heard heard = monitor.stop(std::chrono::milliseconds(1300));
+    QVERIFY2(std::abs(heard.seconds - 1.0) < 0.05, qPrintable(QString::number(heard.seconds)));
+}
+
+void SoundPlaybackTest::newCallCutsTheSoundStillPlaying_data()
+{
+    QTest::addColumn<unsigned>("secondFlags");
+    QTest::newRow("synchronous after asynchronous") << SND_SYNC;
+    QTest::newRow("asynchronous after asynchronous") << SND_ASYNC;
+}
+
+void SoundPlaybackTest::newCallCutsTheSoundStillPlaying()
+{
+    QFETCH(unsigned, secondFlags);
+    Tone first;
+    first.seconds = 1.5;
+    first.hz = 440;
+    tone("first.wav", first);
+    Tone second;
+    second.seconds = 0.2;
+    second.hz = 880;
+    tone("second.wav", second);
+
+    MonitorRecorder monitor;
+    sndPlaySoundA("first.wav", SND_ASYNC);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sndPlaySoundA("second.wav", secondFlags);
+    const Heard heard = monitor.stop(std::chrono::milliseconds(1600));
+    // Uncut, the first sound alone would be heard for 1.5 s.
+    QVERIFY2(heard.seconds > 0.35 && heard.seconds < 0.55,
+             qPrintable(QString::number(heard.seconds)));
+    // Had both been mixed, the peak would rise above either tone's.
+    QVERIFY2(heard.peak < 0.6, qPrintable(QString::number(heard.peak)));
+}
+
+void SoundPlaybackTest::stopSoundSilences()
+{
+    Tone fixture;
+    fixture.seconds = 1.5;
+    tone("stopped.wav", fixture);
+    MonitorRecorder monitor;
+    sndPlaySoundA("stopped.wav", SND_ASYNC);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    platform::stopSound();
+    const Heard heard = monitor.stop(std::chrono::milliseconds(1600));
+    QVERIFY2(heard.seconds > 0.15 && heard.seconds < 0.35,
+             qPrintable(QString::number(heard.seconds)));
+}
+
+void SoundPlaybackTest::workingDirectoryComesBeforeTheSoundFolder()
+{
+    // The fanfare is only in the program's sound folder: it plays from there, its full length.
+    const auto fanfare = platform::loadWave(fs::path(KORVELLO_BUILD_SOUND_DIR) / "Tada.wav");
+    QVERIFY(fanfare);
+    const double fanfareMs = secondsOf(*fanfare) * 1000;
+    double ms = millisecondsOf([] { QVERIFY(sndPlaySoundA("Tada.wav", SND_SYNC)); });
+    QVERIFY2(ms >= fanfareMs - 0.5 && ms < fanfareMs + kLateMs, qPrintable(QString::number(ms)));
+
+    // A file of that name in the working directory is played in its place.
+    Tone shorter;
+    shorter.seconds = 0.4;
+    const fs::path own = tone("Tada.wav", shorter);
+    ms = millisecondsOf([] { QVERIFY(sndPlaySoundA("Tada.wav", SND_SYNC)); });
+    fs::remove(own);
+    QVERIFY2(ms >= 399.5 && ms < 400 + kLateMs, qPrintable(QString::number(ms)));
+}
+
+void SoundPlaybackTest::unplayableFilesPlayTheDefaultTone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("corrupt: not a wave") << "text";
+    QTest::newRow("corrupt: truncated header") << "truncated";
+    QTest::newRow("no frames") << "zero frames";
+    QTest::newRow("a directory with that name") << "directory";
+}
+
+void SoundPlaybackTest::unplayableFilesPlayTheDefaultTone()
+{
+    QFETCH(QString, kind);
+    const std::string name = "unplayable-" + kind.toStdString() + ".wav";
+    const fs::path file = folder() / name;
+    if (kind == "text")
+        writeBytes(file, "RIFF? No: words, and nothing a decoder could use.");
+    else if (kind == "truncated")
+        writeBytes(file, waveHeader(88200).substr(0, 30));
+    else if (kind == "zero frames")
+        writeBytes(file, waveHeader(0));
+    else if (kind == "directory")
+        fs::create_directory(file);
+
+    const double toneMs = secondsOf(*platform::defaultTone()) * 1000;
+    MonitorRecorder monitor;
+    const double ms = millisecondsOf([&] { QVERIFY(sndPlaySoundA(name, SND_SYNC)); });
+    const Heard heard = monitor.stop();
+    QVERIFY2(ms >= toneMs - 0.5 && ms < toneMs + kLateMs, qPrintable(QString::number(ms)));
+    QVERIFY2(heard.peak > 0.2, qPrintable(QString::number(heard.peak)));
+}
+
+void SoundPlaybackTest::namesThatAreNotBareAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    // Each would reach a real sound if it were looked up as a path.
+    QTest::newRow("subfolder") << "sub/refused.wav";
+    QTest::newRow("parent") << "../" + QString::fromStdString(folder().filename()) + "/refused.wav";
+    QTest::newRow("absolute") << QString::fromStdString(folder() / "refused.wav");
+    QTest::newRow("empty") << "";
+    QTest::newRow("dot dot") << "..";
+}
+
+void SoundPlaybackTest::namesThatAreNotBareAreRefused()
+{
+    QFETCH(QString, name);
+    Tone fixture;
+    tone("refused.wav", fixture);
+    fs::create_directories(folder() / "sub");
+    tone("sub/refused.wav", fixture);
+
+    MonitorRecorder monitor;
+    const std::string bytes = name.toStdString();
+    bool played = true;
+    const double ms = millisecondsOf([&] { played = sndPlaySoundA(bytes, SND_SYNC); });
+    const Heard heard = monitor.stop();
+    QVERIFY(!played);
+    QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    QVERIFY2(heard.peak < 0.01, qPrintable(QString::number(heard.peak)));
+}
+
+void SoundPlaybackTest::sinkHearsTheCallsInsteadOfTheServer()
+{
+    std::vector<std::pair<std::string, unsigned>> calls;
+    platform::setSoundSink([&](std::string_view name, unsigned flags) {
+        calls.emplace_back(std::string(name), flags);
+    });
+    MonitorRecorder monitor;
+    const double ms = millisecondsOf([] {
+        sndPlaySoundA("Tada.wav", SND_SYNC);
+        sndPlaySoundA("A_icon.wav", SND_ASYNC);
+    });
+    platform::setSoundSink({});
+    const Heard heard = monitor.stop();
+    const std::vector<std::pair<std::string, unsigned>> expected = {{"Tada.wav", SND_SYNC},
+                                                                    {"A_icon.wav", SND_ASYNC}};
+    QCOMPARE(calls, expected);
+    QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    QVERIFY2(heard.peak < 0.01, qPrintable(QString::number(heard.peak)));
+}
+
+QTEST_GUILESS_MAIN(SoundPlaybackTest)
+#include "test_sound_playback.moc"
