@@ -1,5 +1,37 @@
 #include "app/Program.h"
 
-Program::Program() : mainForm([] { return new MainForm; }) {}
+#include "app/Module.h"
 
-void Program::start() { mainForm->Show(); }
+using platform::CommandButton;
+
+Program::Program()
+    : startUp([this] {
+          auto* form = new StartUp;
+          QObject::connect(&form->Start(), &CommandButton::clicked, form,
+                           [this] { Start_Click(); });
+          return form;
+      }),
+      orientation([this] {
+          auto* form = new Orientation;
+          QObject::connect(&form->OK(), &CommandButton::clicked, form, [this] { OK_Click(); });
+          return form;
+      }),
+      mainForm([] { return new MainForm; })
+{
+}
+
+void Program::start() { startUp->Show(); }
+
+void Program::Start_Click()
+{
+    PlayerName[0] = startUp->Player(0).Text();
+    PlayerName[1] = startUp->Player(1).Text();
+    startUp->Hide();
+    orientation->Show();
+}
+
+void Program::OK_Click()
+{
+    orientation->Hide();
+    mainForm->Show();
+}

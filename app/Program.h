@@ -1,14 +1,25 @@
 #pragma once
-// Program start and the flow between the windows.
+// Program start and the flow between the windows, strictly forward: the names window, then the
+// rules window, then the board. Owns the three windows; each is loaded when first shown.
 
 #include "forms/MainForm.h"
+#include "forms/Orientation.h"
+#include "forms/StartUp.h"
 #include "platform/Form.h"
 
 class Program {
 public:
     Program();
-    // Opens the first window; the rest follows from the players' clicks.
+    // Opens the names window and nothing else; the rest follows from the players' clicks.
     void start();
 
+    platform::FormRef<StartUp> startUp;
+    platform::FormRef<Orientation> orientation;
     platform::FormRef<MainForm> mainForm;
+
+private:
+    // Stores both names exactly as typed, hides the names window and shows the rules.
+    void Start_Click();
+    // Hides the rules and shows the board, whose load event takes the names.
+    void OK_Click();
 };

@@ -2,6 +2,8 @@
 
 #include "app/Module.h"
 #include "forms/MainFormLayout.h"
+#include "platform/Events.h"
+#include "platform/MessageBox.h"
 
 using namespace platform;
 
@@ -37,6 +39,10 @@ MainForm::MainForm()
     const auto picture = [this](int i) { return &layout.get<PictureBox>("DaisA", i); };
     for (int i = 0; i < 4; ++i)
         connect(button(i), &CommandButton::clicked, this, [this, i] { board.StartStopButton_Click(i); });
+    connect(&layout.get<CommandButton>("Command1"), &CommandButton::clicked, this,
+            [this] { Command1_Click(); });
+    connect(&layout.get<CommandButton>("ExitButton"), &CommandButton::clicked, this,
+            [this] { ExitButton_Click(); });
 
     setFocusOrder({&layout.get<CommandButton>("ExitButton"), picture(5), picture(4), picture(3),
                    picture(2), picture(1), button(0), picture(0), button(1), button(3), button(2),
@@ -48,4 +54,26 @@ void MainForm::Load()
 {
     CenterForm(*this);
     board.Load();
+}
+
+void MainForm::Command1_Click()
+{
+    // In single precision from where the board stands now, neither rounded nor clamped: the box
+    // may hang off the screen.
+    const auto boardLeft = static_cast<float>(Left()), boardWidth = static_cast<float>(Width());
+    const auto boxWidth = static_cast<float>(about->Width()); // loads the box, hidden, if need be
+    about->setLeft(boardLeft + (boardWidth - boxWidth) / 2);
+    const auto boardTop = static_cast<float>(Top()), boardHeight = static_cast<float>(Height());
+    const auto boxHeight = static_cast<float>(about->Height());
+    about->setTop(boardTop + (boardHeight - boxHeight) / 3);
+    about->Show();
+}
+
+void MainForm::ExitButton_Click()
+{
+    // The box runs its own event loop: a roll this click interrupted stands still until the answer.
+    const int answer = MsgBox(QStringLiteral("終了してもよろしいですか ?"), vbYesNo + vbExclamation,
+                              QStringLiteral("終了の確認"));
+    if (answer == vbYes)
+        End(); // not one more step of the interrupted roll runs
 }

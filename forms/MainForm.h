@@ -2,6 +2,7 @@
 // The board window: two dice rows, the status line, the two player panels, About and Exit.
 
 #include "board/Board.h"
+#include "forms/About.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
 
@@ -20,6 +21,13 @@ public:
     const Board& boardState() const { return board; }
 
 private:
+    // About: places the about box over the board and shows it, not modal; returns at once.
+    void Command1_Click();
+    // Exit: asks for confirmation; Yes ends the program at once, even inside a roll, and No
+    // leaves everything as it was.
+    void ExitButton_Click();
+
     platform::Controls layout;
     Board board;
+    platform::FormRef<About> about{[] { return new About; }};
 };

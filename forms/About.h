@@ -1,0 +1,19 @@
+#pragma once
+// The about box: the game's title with its version, two credit lines and OK. Not modal. OK hides
+// it; its close box unloads it, so the board must reach it through a FormRef.
+
+#include "platform/Form.h"
+#include "platform/Layout.h"
+
+class About : public platform::Form {
+    Q_OBJECT
+public:
+    About();
+
+    const platform::Controls& controls() const { return layout; }
+
+private:
+    void Command1_Click();
+
+    platform::Controls layout;
+};

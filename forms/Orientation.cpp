@@ -1,0 +1,19 @@
+#include "forms/Orientation.h"
+
+#include "app/Module.h"
+#include "forms/OrientationLayout.h"
+
+using namespace platform;
+
+// Closing this window would leave only the hidden names window, and the board would never open:
+// the close box ends the program.
+Orientation::Orientation()
+    : Form(QStringLiteral("ゲームの説明"), 7680, 3795, CloseBox::EndsProgram),
+      layout(*this, orientationControls())
+{
+    setFocusOrder({&OK()});
+}
+
+void Orientation::Load() { CenterForm(*this); }
+
+CommandButton& Orientation::OK() const { return layout.get<CommandButton>("OK"); }

@@ -1,0 +1,22 @@
+#pragma once
+// The rules window: seven lines of rules and the OK button that leads to the board. What OK
+// leads to is the program's flow (app/Program), not this window's.
+
+#include "platform/Form.h"
+#include "platform/Layout.h"
+
+class Orientation : public platform::Form {
+    Q_OBJECT
+public:
+    Orientation();
+
+    // Centres the window; touches no control.
+    void Load() override;
+
+    platform::CommandButton& OK() const;
+
+    const platform::Controls& controls() const { return layout; }
+
+private:
+    platform::Controls layout;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The rules window's layout: every control at its place in twips.
+
+#include "platform/Layout.h"
+
+#include <span>
+
+std::span<const platform::ControlRow> orientationControls();
