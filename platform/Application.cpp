@@ -55,11 +55,18 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00.0006"));
+    const VersionRecord record = versionRecord();
+    QApplication::setApplicationVersion(record.version);
+    app->setProperty("description", record.description);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();
     QApplication::setWindowIcon(programIcon());
     return app;
+}
+
+VersionRecord versionRecord()
+{
+    return {QString::fromUtf8(KORVELLO_DESCRIPTION), QString::fromUtf8(KORVELLO_VERSION)};
 }
 
 QIcon programIcon() { return QIcon(QStringLiteral(":/pictures/icon.xpm")); }

@@ -6,9 +6,17 @@
 
 namespace platform {
 
+// The program's version record, as the build's project() line keeps it: what the program is
+// ("期待値の導入") and its version as shown ("1.00.0006").
+struct VersionRecord {
+    QString description;
+    QString version;
+};
+VersionRecord versionRecord();
+
 // Opens the display and sets up what every window shares: the style, the font substitutes, the
-// program's icon, name and version. Where no display can be opened it writes one line to stderr
-// and exits with status 1.
+// program's icon, its name and its version record (as applicationVersion and the "description"
+// property). Where no display can be opened it writes one line to stderr and exits with status 1.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 // The window icon of every window and of the program.
