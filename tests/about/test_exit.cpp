@@ -1,0 +1,186 @@
+// The ways the game ends, and the answer that keeps it going. No (or any answer but Yes) to the
+// exit confirmation leaves the board as it was, a running roll included; Yes ends the program at
+// once with status 0, and so do the close boxes of the names and rules windows. Endings run in a
+// child process, the real program driven by end_probe.
+
+#include "app/Module.h"
+#include "support/BoardFixture.h"
+#include "support/TestMain.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QtTest>
+
+using platform::CommandButton;
+using platform::Label;
+
+namespace {
+
+// Everything on the board a player could see change, and the board's state.
+QStringList snapshot(const BoardFixture& f)
+{
+    QStringList seen;
+    for (const auto& [name, count] : {std::pair{"NameLabel", 2}, {"Score", 2}, {"Trial", 6}})
+        for (int i = 0; i < count; ++i)
+            seen << f.caption(name, i);
+    seen << f.caption("Status") << f.caption("GetValueLabel");
+    for (int i = 0; i < 4; ++i)
+        seen << f.button(i).Caption() + (f.button(i).isEnabled() ? " on" : " off");
+    QString lines;
+    for (const char* name : {"Line1", "Line2", "Line3", "Line4"})
+        for (int i = 0; i < 12; ++i)
+            lines += f.line(name, i).Visible() ? u'1' : u'0';
+    for (const char* name : {"Line5", "Line6", "Line7", "Line8"})
+        for (int i = 0; i < 2; ++i)
+            lines += f.line(name, i).Visible() ? u'1' : u'0';
+    seen << lines;
+    const Board& b = f.board();
+    seen << QStringLiteral("rolling %1 die %2 player %3 values %4 %5")
+                .arg(b.rolling())
+                .arg(b.diceIndex())
+                .arg(b.currentPlayer())
+                .arg(b.diceValue(0))
+                .arg(b.diceValue(1));
+    seen << QString::number(f.sounds.size()) + " sounds";
+    return seen;
+}
+
+// What the open confirmation showed.
+struct Confirmation {
+    bool found = false;
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool yesIsDefault = false, focusOnYes = false, modal = false;
+};
+
+} // namespace
+
+class ExitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { PlayerName = {QStringLiteral("Alice"), QStringLiteral("Bob")}; }
+
+    void anAnswerButYesLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<bool>("inRoll");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("No during a roll of die 0") << true << "No";
+        QTest::newRow("Escape during a roll of die 0") << true << "Escape";
+        QTest::newRow("box closed during a roll of die 0") << true << "close";
+        QTest::newRow("No between turns") << false << "No";
+    }
+    void anAnswerButYesLeavesEverythingAsItWas()
+    {
+        QFETCH(bool, inRoll);
+        QFETCH(QString, answer);
+        BoardFixture f;
+        f.turn(3, 3); // a settled turn, so that scores and counters have moved
+        auto& exitButton = f.form.controls().get<CommandButton>("ExitButton");
+
+        QStringList before, after;
+        Confirmation seen;
+        int drawsAtClick = -1, drawsAtAnswer = -1;
+        bool leftOpen = false;
+        const auto askAndRefuse = [&] {
+            before = snapshot(f);
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return; // the test fails below, and a box that is not up needs no answer
+                drawsAtAnswer = f.draws;
+                seen = {true,
+                        box->text(),
+                        box->windowTitle(),
+                        box->icon(),
+                        box->standardButtons(),
+                        box->defaultButton() == box->button(QMessageBox::Yes),
+                        box->focusWidget() == box->button(QMessageBox::Yes),
+                        box->isModal()};
+                if (answer == QLatin1String("No"))
+                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                else if (answer == QLatin1String("Escape"))
+                    QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+                else
+                    box->windowHandle()->close();
+                // An answer that did not close the box fails the test instead of hanging it.
+                QTimer::singleShot(0, box, [&leftOpen, box] {
+                    if (box->isVisible()) {
+                        leftOpen = true;
+                        box->reject();
+                    }
+                });
+            });
+            drawsAtClick = f.draws;
+            QTest::mouseClick(&exitButton, Qt::LeftButton);
+            after = snapshot(f);
+        };
+        if (inRoll)
+            f.roll(1, {2, 5}, 1, askAndRefuse);
+        else
+            askAndRefuse();
+
+        QVERIFY(seen.found);
+        QVERIFY(!leftOpen);
+        QCOMPARE(seen.text, QStringLiteral("終了してもよろしいですか ?"));
+        QCOMPARE(seen.title, QStringLiteral("終了の確認"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(seen.yesIsDefault);
+        QVERIFY(seen.focusOnYes); // the box's keys, Enter among them, go to Yes
+        QVERIFY(seen.modal);
+
+        QCOMPARE(after, before);
+        QCOMPARE(drawsAtAnswer, drawsAtClick); // the roll stood still while the box was open
+        // After the answer the roll went on, to the face its Stop found.
+        if (inRoll) {
+            QCOMPARE(f.board().diceValue(0), 5);
+            QCOMPARE(f.board().diceIndex(), 1);
+            QCOMPARE(f.highlighted(0), std::vector<int>{5});
+        }
+        QVERIFY(f.form.isVisible());
+    }
+
+    // In a child process: status 0, and nothing after the step that ends it; during a roll, the
+    // roll had been running and nothing of it or of a settlement follows.
+    void endsAtOnceWithStatusZero_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("inRoll");
+        QTest::newRow("Yes during a roll") << "exit-yes" << "answer" << true;
+        QTest::newRow("Enter during a roll") << "exit-enter" << "answer" << true;
+        QTest::newRow("close box of the names window") << "close-names" << "close" << false;
+        QTest::newRow("close box of the rules window") << "close-rules" << "close" << false;
+    }
+    void endsAtOnceWithStatusZero()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, mark);
+        QFETCH(bool, inRoll);
+        QProcess child;
+        child.start(QStringLiteral(KORVELLO_END_PROBE), {way});
+        QVERIFY2(child.waitForFinished(60000), "the program did not end");
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(lines.takeLast(), QString()); // every line ends
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+        QVERIFY2(child.exitCode() == 0, qPrintable(lines.join(u'|') + " / " + errors));
+
+        QCOMPARE(lines.count(mark), 1);
+        QCOMPARE(lines.last(), mark);
+        lines.removeLast();
+        if (!inRoll) {
+            QCOMPARE(lines, QStringList());
+            return;
+        }
+        QCOMPARE(lines.value(0), QStringLiteral("sound A_icon.wav 1")); // the roll's start cue
+        lines.removeFirst();
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.count(QStringLiteral("pass")), lines.size()); // only passes of the roll
+    }
+};
+
+KORVELLO_TEST_MAIN(ExitTest)
+#include "test_exit.moc"
