@@ -98,7 +98,8 @@ std::function<double(double)> steady(double hz)
 
 std::function<double(double)> withVibrato(double hz, double depth, double rate, double delay)
 {
-    return [=](double t) { return hz * (1 + depth * rise(t, delay) * std::sin(kTwoPi * rate * t)); };
+    return
+        [=](double t) { return hz * (1 + depth * rise(t, delay) * std::sin(kTwoPi * rate * t)); };
 }
 
 constexpr double kPeak = 0.7;
@@ -146,7 +147,8 @@ Sound fallingTone()
 {
     Sound sound(1.0);
     auto slide = [](double t) {
-        return 520.0 * std::pow(0.25, std::min(t / 0.9, 1.0)) * (1 + 0.01 * std::sin(kTwoPi * 6 * t));
+        return 520.0 * std::pow(0.25, std::min(t / 0.9, 1.0)) *
+               (1 + 0.01 * std::sin(kTwoPi * 6 * t));
     };
     sound.addNote(0, 1.0, slide, {{1, 1, 2.0}, {2, 0.4, 1.0}, {3, 0.2, 0.6}, {4, 0.1, 0.4}}, 0.01,
                   0.25);
@@ -176,10 +178,10 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::pair<const char*, Sound> sounds[] = {{"A_icon.wav", rollCue()},
-                                                   {"Tada.wav", fanfare()},
-                                                   {"Canbe.wav", chime()},
-                                                   {"Down.wav", fallingTone()},
-                                                   {"Chick.wav", click()}};
+                                                    {"Tada.wav", fanfare()},
+                                                    {"Canbe.wav", chime()},
+                                                    {"Down.wav", fallingTone()},
+                                                    {"Chick.wav", click()}};
     for (const auto& [name, sound] : sounds) {
         if (!sound.write(folder / name)) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n", (folder / name).c_str());

@@ -72,7 +72,10 @@ int main()
     }
     std::filesystem::current_path(folder);
 
-    // The first calls connect and decode; the figures are about the calls after them.
+    // The first call connects and decodes; the figures below are about the calls after it.
+    const auto firstBegin = Clock::now();
+    platform::sndPlaySoundA(kFileName, platform::SND_ASYNC);
+    const double firstCall = Millis(Clock::now() - firstBegin).count();
     bool reached = true;
     for (int i = 0; i < 3; ++i)
         reached = platform::sndPlaySoundA(kFileName, platform::SND_SYNC) && reached;
@@ -101,5 +104,6 @@ int main()
     std::printf("%-34s %8s %8s %8s %8s\n", "ms", "min", "median", "p90", "max");
     printRow("synchronous: wall time - length", figuresOf(syncOver));
     printRow("asynchronous: time to return", figuresOf(asyncReturn));
+    std::printf("%-34s %8.3f\n", "first call (connects): to return", firstCall);
     return 0;
 }

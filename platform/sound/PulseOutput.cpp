@@ -47,8 +47,7 @@ void forget(pa_operation* operation)
 // Blocks in the mainloop until `done` or `limit`; the loop's lock must be held and `context`
 // must be the live connection whose timer wakes the wait.
 template <typename Done>
-void waitInLoop(pa_threaded_mainloop* loop, pa_context* context, Clock::time_point limit,
-                Done done)
+void waitInLoop(pa_threaded_mainloop* loop, pa_context* context, Clock::time_point limit, Done done)
 {
     if (done() || !context)
         return;
@@ -138,12 +137,15 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     return true;
 }
 
-bool PulseOutput::waitUntilPlayed(Clock::time_point limit)
+bool PulseOutput::waitUntilPlayed(Clock::time_point end, Clock::duration lateness)
 {
     if (!loop)
         return false;
     LoopLock lock(loop);
-    waitInLoop(loop, context, limit, [this] { return outcome != Outcome::Pending; });
+    auto settled = [this] { return outcome != Outcome::Pending; };
+    waitInLoop(loop, context, end, settled);
+    if (bytesSent > 0)
+        waitInLoop(loop, context, end + lateness, settled);
     return outcome == Outcome::Played;
 }
 
@@ -183,8 +185,8 @@ bool PulseOutput::ensureConnection()
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Korvello");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "korvello");
-    context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Korvello",
-                                           properties);
+    context =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Korvello", properties);
     pa_proplist_free(properties);
     if (!context) {
         reportSilence();

@@ -32,9 +32,11 @@ public:
     // server can take it now. The sound is shared, not copied, until it has been sent.
     bool start(std::shared_ptr<const Pcm> sound);
 
-    // Waits until the sound started last has been played out, the server is lost, or `limit`
-    // passes. True when it was played out.
-    bool waitUntilPlayed(std::chrono::steady_clock::time_point limit);
+    // Waits until the sound started last has been played out or the server is lost, but not
+    // past `end`, or past `end + lateness` once the sound has gone out to the server (a server
+    // that never answers costs nothing beyond the sound's length). True when it was played out.
+    bool waitUntilPlayed(std::chrono::steady_clock::time_point end,
+                         std::chrono::steady_clock::duration lateness);
 
     // Cuts the sound that plays; returns once the server has dropped it, or after a short while.
     void stop();

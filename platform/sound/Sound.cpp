@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 // Room for the game's five sounds many times over, and for one sound of the longest kind.
 constexpr std::size_t kCacheBytes = std::size_t(32) << 20;
-// How long a synchronous call waits beyond the sound's length for the server to finish it.
+// How long a synchronous call may wait beyond the sound's length for the server to finish it.
 constexpr auto kLateness = std::chrono::milliseconds(250);
 
 SoundSink& sink()
@@ -50,7 +50,10 @@ std::shared_ptr<const Pcm> soundFor(std::string_view fileName)
 }
 } // namespace
 
-void setSoundSink(SoundSink s) { sink() = std::move(s); }
+void setSoundSink(SoundSink s)
+{
+    sink() = std::move(s);
+}
 
 bool sndPlaySoundA(std::string_view fileName, unsigned flags)
 {
@@ -67,7 +70,7 @@ bool sndPlaySoundA(std::string_view fileName, unsigned flags)
         return started;
 
     const auto end = begin + sound->length();
-    const bool played = started && output().waitUntilPlayed(end + kLateness);
+    const bool played = started && output().waitUntilPlayed(end, kLateness);
     // Played or not, the call lasts the sound's length: the game's pace rests on it.
     std::this_thread::sleep_until(end);
     return played;

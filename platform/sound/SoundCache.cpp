@@ -14,10 +14,9 @@ std::shared_ptr<const Pcm> SoundCache::get(const std::filesystem::path& file)
     if (::stat(file.c_str(), &status) != 0)
         return nullptr;
     // A file replaced by another (new inode) or rewritten (new size or time) is a new sound.
-    const Identity identity{std::uint64_t(status.st_dev), std::uint64_t(status.st_ino),
-                            std::uint64_t(status.st_size),
-                            std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 +
-                                status.st_mtim.tv_nsec};
+    const Identity identity{
+        std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), std::uint64_t(status.st_size),
+        std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 
     if (auto found = entries.find(file); found != entries.end()) {
         if (found->second.identity == identity) {

@@ -20,7 +20,7 @@ std::filesystem::path programSoundFolder();
 std::vector<std::filesystem::path> soundSearchFolders();
 
 // The first regular file called `name` in `folders`; nothing for a name that is not bare.
-std::optional<std::filesystem::path> findSoundFile(std::string_view name,
-                                                   const std::vector<std::filesystem::path>& folders);
+std::optional<std::filesystem::path>
+findSoundFile(std::string_view name, const std::vector<std::filesystem::path>& folders);
 
 } // namespace platform

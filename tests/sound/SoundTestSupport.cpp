@@ -24,8 +24,8 @@ bool writeTone(const std::filesystem::path& file, const Tone& tone)
         for (int c = 0; c < tone.channels; ++c)
             samples[i * std::size_t(tone.channels) + std::size_t(c)] =
                 tone.amplitude * std::sin(2 * std::numbers::pi * tone.hz * double(i) / tone.rate);
-    const bool written = sf_writef_double(out, samples.data(), sf_count_t(frames)) ==
-                         sf_count_t(frames);
+    const bool written =
+        sf_writef_double(out, samples.data(), sf_count_t(frames)) == sf_count_t(frames);
     return sf_close(out) == 0 && written;
 }
 
@@ -115,9 +115,9 @@ void MonitorRecorder::run()
     std::memset(&buffer, 0xff, sizeof buffer);
     buffer.fragsize = std::uint32_t(kRate / 100 * sizeof(float)); // 10 ms pieces
     int error = 0;
-    pa_simple* monitor = pa_simple_new(nullptr, "korvello-sound-test", PA_STREAM_RECORD,
-                                       "@DEFAULT_MONITOR@", "monitor", &spec, nullptr, &buffer,
-                                       &error);
+    pa_simple* monitor =
+        pa_simple_new(nullptr, "korvello-sound-test", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
+                      "monitor", &spec, nullptr, &buffer, &error);
     if (!monitor) {
         stopping = true;
         return;

@@ -30,8 +30,7 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string waveHeader(unsigned dataBytes);
 
 // Milliseconds that `work` takes.
-template <typename Work>
-double millisecondsOf(Work&& work)
+template <typename Work> double millisecondsOf(Work&& work)
 {
     const auto begin = std::chrono::steady_clock::now();
     work();

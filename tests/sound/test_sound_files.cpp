@@ -22,6 +22,11 @@ using namespace soundtest;
 class SoundFilesTest : public QObject {
     Q_OBJECT
 
+public:
+    enum class Holds { Nothing, File, Directory };
+    Q_ENUM(Holds)
+
+private:
     QTemporaryDir temp;
     fs::path folder() const { return fs::path(temp.path().toStdString()); }
 
@@ -67,28 +72,28 @@ void SoundFilesTest::bareNames()
 
 void SoundFilesTest::lookupOrder_data()
 {
-    QTest::addColumn<QString>("first");  // what the first folder holds under the name
-    QTest::addColumn<QString>("second"); // what the second folder holds
-    QTest::addColumn<int>("found");      // the folder it is found in, -1 for none
-    QTest::newRow("only in the second") << "" << "file" << 1;
-    QTest::newRow("in both: the first wins") << "file" << "file" << 0;
-    QTest::newRow("a directory is no sound") << "directory" << "file" << 1;
-    QTest::newRow("in neither") << "" << "" << -1;
-    QTest::newRow("only a directory") << "directory" << "" << -1;
+    QTest::addColumn<Holds>("first");  // what the first folder holds under the name
+    QTest::addColumn<Holds>("second"); // what the second folder holds
+    QTest::addColumn<int>("found");    // the folder it is found in, -1 for none
+    QTest::newRow("only in the second") << Holds::Nothing << Holds::File << 1;
+    QTest::newRow("in both: the first wins") << Holds::File << Holds::File << 0;
+    QTest::newRow("a directory is no sound") << Holds::Directory << Holds::File << 1;
+    QTest::newRow("in neither") << Holds::Nothing << Holds::Nothing << -1;
+    QTest::newRow("only a directory") << Holds::Directory << Holds::Nothing << -1;
 }
 
 void SoundFilesTest::lookupOrder()
 {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
+    QFETCH(Holds, first);
+    QFETCH(Holds, second);
     QFETCH(int, found);
     QTemporaryDir a, b;
     const std::vector<fs::path> folders = {a.path().toStdString(), b.path().toStdString()};
     for (std::size_t i = 0; i < 2; ++i) {
-        const QString kind = i == 0 ? first : second;
-        if (kind == "file")
+        const Holds holds = i == 0 ? first : second;
+        if (holds == Holds::File)
             QVERIFY(writeTone(folders[i] / "Tada.wav"));
-        else if (kind == "directory")
+        else if (holds == Holds::Directory)
             fs::create_directory(folders[i] / "Tada.wav");
     }
     const auto file = platform::findSoundFile("Tada.wav", folders);

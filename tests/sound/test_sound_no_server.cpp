@@ -18,10 +18,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <optional>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace soundtest;
@@ -32,10 +33,12 @@ using platform::sndPlaySoundA;
 namespace {
 constexpr double kLateMs = 150;
 
-// A socket that accepts every connection and hangs up at once, counting them.
-class HangingUpServer {
+// A socket where something broken listens: it accepts every connection and either hangs up at
+// once or never says a word. It counts the connections.
+class BrokenServer {
 public:
-    explicit HangingUpServer(const fs::path& path)
+    enum Answer { HangsUp, NeverAnswers };
+    BrokenServer(const fs::path& path, Answer answer)
     {
         listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
@@ -44,23 +47,29 @@ public:
         if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             ::listen(listener, 16) != 0)
             qFatal("cannot listen on %s", path.c_str());
-        worker = std::thread([this] {
+        worker = std::thread([this, answer] {
             for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
                 ++connections;
-                ::close(client);
+                if (answer == HangsUp)
+                    ::close(client);
+                else
+                    held.push_back(client);
             }
         });
     }
-    ~HangingUpServer()
+    ~BrokenServer()
     {
         ::shutdown(listener, SHUT_RDWR); // ends the blocking accept
         worker.join();
         ::close(listener);
+        for (int client : held)
+            ::close(client);
     }
     std::atomic<int> connections{0};
 
 private:
     int listener = -1;
+    std::vector<int> held;
     std::thread worker;
 };
 
@@ -108,6 +117,7 @@ private slots:
     void synchronousCallsKeepTheirLength();
     void asynchronousCallsReturnAtOnce();
     void connectionIsTriedAtMostAboutOnceASecond();
+    void serverThatNeverAnswersCostsNoTime();
     void reconnectsWhenTheServerIsBack();
     void keepsThePaceWhenTheServerGoesAway();
     void saidSoOnceOnStderr();
@@ -155,10 +165,10 @@ void SoundNoServerTest::synchronousCallsKeepTheirLength_data()
     auto secondsOf = [](const platform::Pcm& pcm) {
         return std::chrono::duration<double>(pcm.length()).count();
     };
-    QTest::newRow("a tenth of a second") << "beep.wav" << 0.1;
-    QTest::newRow("the count-up click") << "Chick.wav" << secondsOf(*click);
+    QTest::newRow("a tenth of a second") << QStringLiteral("beep.wav") << 0.1;
+    QTest::newRow("the count-up click") << QStringLiteral("Chick.wav") << secondsOf(*click);
     QTest::newRow("a missing file: the default tone")
-        << "missing.wav" << secondsOf(*platform::defaultTone());
+        << QStringLiteral("missing.wav") << secondsOf(*platform::defaultTone());
 }
 
 void SoundNoServerTest::synchronousCallsKeepTheirLength()
@@ -182,13 +192,22 @@ void SoundNoServerTest::asynchronousCallsReturnAtOnce()
 
 void SoundNoServerTest::connectionIsTriedAtMostAboutOnceASecond()
 {
-    HangingUpServer server(folder() / "hangs-up");
+    BrokenServer server(folder() / "hangs-up", BrokenServer::HangsUp);
     qputenv("PULSE_SERVER", "unix:" + QByteArray((folder() / "hangs-up").c_str()));
     // Twenty clicks of a count-up: 2 s of sound, where one attempt per click would make 20.
     for (int i = 0; i < 20 && !QTest::currentTestFailed(); ++i)
         QVERIFY(!playFor("beep.wav", 0.1));
     QVERIFY2(server.connections >= 1 && server.connections <= 3,
              qPrintable(QString::number(server.connections)));
+}
+
+void SoundNoServerTest::serverThatNeverAnswersCostsNoTime()
+{
+    BrokenServer server(folder() / "silent", BrokenServer::NeverAnswers);
+    qputenv("PULSE_SERVER", "unix:" + QByteArray((folder() / "silent").c_str()));
+    for (int i = 0; i < 20 && !QTest::currentTestFailed(); ++i)
+        QVERIFY(!playFor("beep.wav", 0.1));
+    QVERIFY(server.connections >= 1);
 }
 
 bool SoundNoServerTest::openDoor()

@@ -72,9 +72,15 @@ void SoundPlaybackTest::initTestCase()
     fs::current_path(folder());
 }
 
-void SoundPlaybackTest::cleanup() { platform::stopSound(); }
+void SoundPlaybackTest::cleanup()
+{
+    platform::stopSound();
+}
 
-void SoundPlaybackTest::cleanupTestCase() { fs::current_path(startFolder); }
+void SoundPlaybackTest::cleanupTestCase()
+{
+    fs::current_path(startFolder);
+}
 
 void SoundPlaybackTest::playedFileReachesTheSink_data()
 {
@@ -102,7 +108,8 @@ void SoundPlaybackTest::playedFileReachesTheSink()
     QVERIFY(monitor.recording());
     QVERIFY(sndPlaySoundA("reaches.wav", SND_SYNC));
     const Heard heard = monitor.stop();
-    QVERIFY2(std::abs(heard.peak - fixture.amplitude) < 0.1, qPrintable(QString::number(heard.peak)));
+    QVERIFY2(std::abs(heard.peak - fixture.amplitude) < 0.1,
+             qPrintable(QString::number(heard.peak)));
     QVERIFY2(std::abs(heard.seconds - fixture.seconds) < 0.05,
              qPrintable(QString::number(heard.seconds)));
     QVERIFY2(std::abs(heard.hz - hz) < 0.05 * hz, qPrintable(QString::number(heard.hz)));
