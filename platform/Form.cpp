@@ -22,6 +22,10 @@ Qt::WindowFlags flagsFor(CloseBox closeBox)
     return flags;
 }
 
+// Some window systems tell a window's frame only once the window is shown. Every form has the
+// same kind of frame, so a form whose frame is unknown is measured with the last frame seen.
+QSize lastFrameExtra(0, 0);
+
 QSize screenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -38,8 +42,17 @@ Form::Form(const QString& caption, double clientWidth, double clientHeight, Clos
 
 double Form::Left() const { return pixelsToTwips(frameGeometry().x()); }
 double Form::Top() const { return pixelsToTwips(frameGeometry().y()); }
-double Form::Width() const { return pixelsToTwips(frameGeometry().width()); }
-double Form::Height() const { return pixelsToTwips(frameGeometry().height()); }
+QSize Form::outerSize() const
+{
+    const QSize extra = frameGeometry().size() - size();
+    if (extra.isEmpty())
+        return size() + lastFrameExtra;
+    lastFrameExtra = extra;
+    return size() + extra;
+}
+
+double Form::Width() const { return pixelsToTwips(outerSize().width()); }
+double Form::Height() const { return pixelsToTwips(outerSize().height()); }
 
 void Form::setLeft(double twips) { move(twipsToPixels(twips), pos().y()); }
 void Form::setTop(double twips) { move(pos().x(), twipsToPixels(twips)); }

@@ -24,7 +24,8 @@ class Form : public QWidget {
 public:
     Form(const QString& caption, double clientWidth, double clientHeight, CloseBox closeBox);
 
-    // Outer geometry in twips, frame and title bar included where the window system reports them.
+    // Outer geometry in twips, frame and title bar included where the window system reports them
+    // (for a form not shown yet: as the last form shown was framed).
     double Left() const;
     double Top() const;
     double Width() const;
@@ -50,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize outerSize() const;
+
     CloseBox closeBox;
     bool unloaded = false;
     LineLayer lineLayer{*this};

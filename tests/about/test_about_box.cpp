@@ -169,10 +169,8 @@ private slots:
         clickAbout(f);
         About* box = aboutBox();
         QVERIFY(box && box->isVisible());
-        // The window system tells a window's frame only once it has been shown, so the first
-        // placement goes by the box's client size.
-        if (!shownBefore && box->frameGeometry().size() != box->size())
-            QEXPECT_FAIL("", "the box's frame is unknown before its first showing", Continue);
+        // Before its first showing the box is measured with the board's frame, which is the same
+        // kind of frame.
         QVERIFY(standsOver(*box, f.form));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(!screen.contains(box->frameGeometry()), boxOffScreen);
@@ -245,8 +243,6 @@ private slots:
         QVERIFY(second && second->isVisible());
         checkTexts(*second);
         // A new window, placed as at a first showing.
-        if (second->frameGeometry().size() != second->size())
-            QEXPECT_FAIL("", "the box's frame is unknown before its first showing", Continue);
         QVERIFY(standsOver(*second, f.form));
         QVERIFY(QTest::qWaitForWindowActive(second));
         QCOMPARE(QApplication::focusWidget(), &ok(*second));
