@@ -1,6 +1,10 @@
 #include "sound/SoundTestSupport.h"
 
+#include "platform/sound/Sound.h"
+
 #include <pulse/simple.h>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -56,6 +60,53 @@ std::string waveHeader(unsigned dataBytes)
     text("data");
     number(dataBytes, 4);
     return header;
+}
+
+bool makeBroken(const std::filesystem::path& file, Broken broken)
+{
+    switch (broken) {
+    case Broken::Missing:
+        return !std::filesystem::exists(file);
+    case Broken::Empty:
+        writeBytes(file, "");
+        break;
+    case Broken::NotAWave:
+        writeBytes(file, "RIFF? No: words, and nothing a decoder could use.\n");
+        break;
+    case Broken::TruncatedHeader:
+        writeBytes(file, waveHeader(88200).substr(0, 20));
+        break;
+    case Broken::ZeroFrames:
+        writeBytes(file, waveHeader(0));
+        break;
+    case Broken::LyingHeader:
+        writeBytes(file, waveHeader(0xFFFFFFFEu) + std::string(200, '\x10'));
+        break;
+    case Broken::Directory:
+        return std::filesystem::create_directory(file);
+    case Broken::Fifo:
+        return ::mkfifo(file.c_str(), 0600) == 0;
+    }
+    return std::filesystem::is_regular_file(file);
+}
+
+SyncPlay playSynchronously(std::string_view name)
+{
+    SyncPlay play;
+    play.ms =
+        millisecondsOf([&] { play.reached = platform::sndPlaySoundA(name, platform::SND_SYNC); });
+    return play;
+}
+
+bool lastedTheSound(double ms, double seconds)
+{
+    constexpr double lateMs = 150;
+    return ms >= seconds * 1000 - 0.5 && ms < seconds * 1000 + lateMs;
+}
+
+double secondsOf(const platform::Pcm& pcm)
+{
+    return std::chrono::duration<double>(pcm.length()).count();
 }
 
 Heard analyse(const std::vector<float>& samples, int rate, float threshold)

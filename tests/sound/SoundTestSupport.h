@@ -2,6 +2,10 @@
 // What the sound tests share: wave fixtures written on the spot, a stopwatch, and a recorder
 // of the sound server's null-sink monitor, which hears what the game plays.
 
+#include "platform/sound/Pcm.h"
+
+#include <QMetaType>
+
 #include <sndfile.h>
 
 #include <atomic>
@@ -28,6 +32,32 @@ bool writeTone(const std::filesystem::path& file, const Tone& tone = {});
 void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 // A canonical 44-byte RIFF/WAVE header for 16-bit mono PCM at 44.1 kHz announcing `dataBytes`.
 std::string waveHeader(unsigned dataBytes);
+
+// What may stand under a sound's name instead of a sound.
+enum class Broken {
+    Missing,
+    Empty,
+    NotAWave,
+    TruncatedHeader,
+    ZeroFrames,
+    LyingHeader, // claims 2^31 frames, holds 100
+    Directory,
+    Fifo,
+};
+// Puts `broken` at `file`; false when it could not.
+bool makeBroken(const std::filesystem::path& file, Broken broken);
+
+// One synchronous sndPlaySoundA call: what it returned and how long it took.
+struct SyncPlay {
+    bool reached = false;
+    double ms = 0;
+};
+SyncPlay playSynchronously(std::string_view name);
+
+// Whether a synchronous call of `ms` lasted its sound of `seconds`: never less, and no later
+// than a busy machine makes it.
+bool lastedTheSound(double ms, double seconds);
+double secondsOf(const platform::Pcm& pcm);
 
 // Milliseconds that `work` takes.
 template <typename Work> double millisecondsOf(Work&& work)
@@ -71,3 +101,5 @@ private:
 };
 
 } // namespace soundtest
+
+Q_DECLARE_METATYPE(soundtest::Broken)

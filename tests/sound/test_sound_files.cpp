@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -175,36 +174,23 @@ void SoundFilesTest::decodesEveryEncoding()
 
 void SoundFilesTest::brokenFiles_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Broken>("broken");
     QTest::addColumn<int>("maxFrames"); // 0: refused
-    QTest::newRow("empty file") << "empty" << 0;
-    QTest::newRow("not a wave at all") << "text" << 0;
-    QTest::newRow("truncated header") << "truncated" << 0;
-    QTest::newRow("zero frames") << "zero frames" << 0;
-    QTest::newRow("header claims 2^31 frames, holds 100") << "lying header" << 100;
-    QTest::newRow("a directory with that name") << "directory" << 0;
-    QTest::newRow("a FIFO with that name") << "fifo" << 0;
+    QTest::newRow("empty file") << Broken::Empty << 0;
+    QTest::newRow("not a wave at all") << Broken::NotAWave << 0;
+    QTest::newRow("truncated header") << Broken::TruncatedHeader << 0;
+    QTest::newRow("zero frames") << Broken::ZeroFrames << 0;
+    QTest::newRow("header claims 2^31 frames, holds 100") << Broken::LyingHeader << 100;
+    QTest::newRow("a directory with that name") << Broken::Directory << 0;
+    QTest::newRow("a FIFO with that name") << Broken::Fifo << 0;
 }
 
 void SoundFilesTest::brokenFiles()
 {
-    QFETCH(QString, kind);
+    QFETCH(Broken, broken);
     QFETCH(int, maxFrames);
-    const fs::path file = folder() / ("broken-" + kind.toStdString() + ".wav");
-    if (kind == "empty")
-        writeBytes(file, "");
-    else if (kind == "text")
-        writeBytes(file, "These are words, not a sound. These are words, not a sound.\n");
-    else if (kind == "truncated")
-        writeBytes(file, waveHeader(88200).substr(0, 20));
-    else if (kind == "zero frames")
-        writeBytes(file, waveHeader(0));
-    else if (kind == "lying header")
-        writeBytes(file, waveHeader(0xFFFFFFFEu) + std::string(200, '\x10'));
-    else if (kind == "directory")
-        fs::create_directory(file);
-    else if (kind == "fifo")
-        QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+    const fs::path file = folder() / ("broken-" + std::string(QTest::currentDataTag()) + ".wav");
+    QVERIFY(makeBroken(file, broken));
 
     // A FIFO would block an open that waits for a writer; this must return at once.
     const auto pcm = platform::loadWave(file);

@@ -27,12 +27,9 @@
 namespace fs = std::filesystem;
 using namespace soundtest;
 using platform::SND_ASYNC;
-using platform::SND_SYNC;
 using platform::sndPlaySoundA;
 
 namespace {
-constexpr double kLateMs = 150;
-
 // A socket where something broken listens: it accepts every connection and either hangs up at
 // once or never says a word. It counts the connections.
 class BrokenServer {
@@ -102,11 +99,18 @@ class SoundNoServerTest : public QObject {
     // Plays `name` synchronously and checks that the call lasted the sound's `seconds`.
     bool playFor(const std::string& name, double seconds)
     {
-        bool reached = false;
-        const double ms = millisecondsOf([&] { reached = sndPlaySoundA(name, SND_SYNC); });
-        if (ms < seconds * 1000 - 0.5 || ms >= seconds * 1000 + kLateMs)
-            QTest::qFail(qPrintable(QString("lasted %1 ms").arg(ms)), __FILE__, __LINE__);
-        return reached;
+        const SyncPlay play = playSynchronously(name);
+        if (!lastedTheSound(play.ms, seconds))
+            QTest::qFail(qPrintable(QString("%1 lasted %2 ms").arg(name.c_str()).arg(play.ms)),
+                         __FILE__, __LINE__);
+        return play.reached;
+    }
+    // Whether the beep, played synchronously for its length, reached the server's sink.
+    bool beepIsHeard()
+    {
+        MonitorRecorder monitor;
+        const bool reached = playFor("beep.wav", 0.1);
+        return reached && monitor.stop().peak > 0.3;
     }
 
 private slots:
@@ -162,9 +166,6 @@ void SoundNoServerTest::synchronousCallsKeepTheirLength_data()
     QTest::addColumn<double>("seconds");
     const auto click = platform::loadWave(fs::path(KORVELLO_BUILD_SOUND_DIR) / "Chick.wav");
     QVERIFY(click);
-    auto secondsOf = [](const platform::Pcm& pcm) {
-        return std::chrono::duration<double>(pcm.length()).count();
-    };
     QTest::newRow("a tenth of a second") << QStringLiteral("beep.wav") << 0.1;
     QTest::newRow("the count-up click") << QStringLiteral("Chick.wav") << secondsOf(*click);
     QTest::newRow("a missing file: the default tone")
@@ -225,10 +226,7 @@ void SoundNoServerTest::reconnectsWhenTheServerIsBack()
     QVERIFY(openDoor());
     qputenv("PULSE_SERVER", doorServer);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    MonitorRecorder monitor;
-    QVERIFY(playFor("beep.wav", 0.1));
-    const Heard heard = monitor.stop();
-    QVERIFY2(heard.peak > 0.3, qPrintable(QString::number(heard.peak)));
+    QVERIFY(beepIsHeard());
 }
 
 void SoundNoServerTest::keepsThePaceWhenTheServerGoesAway()
@@ -248,10 +246,7 @@ void SoundNoServerTest::keepsThePaceWhenTheServerGoesAway()
     // Back again: within a second or so the player is on it.
     QVERIFY(openDoor());
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    MonitorRecorder monitor;
-    QVERIFY(playFor("beep.wav", 0.1));
-    const Heard heard = monitor.stop();
-    QVERIFY2(heard.peak > 0.3, qPrintable(QString::number(heard.peak)));
+    QVERIFY(beepIsHeard());
 }
 
 void SoundNoServerTest::saidSoOnceOnStderr()

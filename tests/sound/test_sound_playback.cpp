@@ -18,16 +18,6 @@ using platform::SND_ASYNC;
 using platform::SND_SYNC;
 using platform::sndPlaySoundA;
 
-namespace {
-// A synchronous call may run this much past its sound on a busy machine and still pass.
-constexpr double kLateMs = 150;
-
-double secondsOf(const platform::Pcm& pcm)
-{
-    return std::chrono::duration<double>(pcm.length()).count();
-}
-} // namespace
-
 class SoundPlaybackTest : public QObject {
     Q_OBJECT
 
@@ -87,10 +77,13 @@ void SoundPlaybackTest::playedFileReachesTheSink_data()
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
     QTest::addColumn<double>("hz");
-    // The second row needs another stream format than the first.
-    QTest::newRow("mono 44.1 kHz") << 44100 << 1 << 440.0;
-    QTest::newRow("stereo 48 kHz") << 48000 << 2 << 660.0;
-    QTest::newRow("mono 44.1 kHz again") << 44100 << 1 << 550.0;
+    QTest::addColumn<double>("seconds");
+    // Each row needs another stream format than the one before.
+    QTest::newRow("mono 44.1 kHz") << 44100 << 1 << 440.0 << 0.3;
+    QTest::newRow("stereo 48 kHz") << 48000 << 2 << 660.0 << 0.3;
+    // More than goes out in the first write: the rest follows as the server asks for it.
+    QTest::newRow("eight channels, two seconds") << 48000 << 8 << 330.0 << 2.0;
+    QTest::newRow("mono 44.1 kHz again") << 44100 << 1 << 550.0 << 0.3;
 }
 
 void SoundPlaybackTest::playedFileReachesTheSink()
@@ -98,10 +91,12 @@ void SoundPlaybackTest::playedFileReachesTheSink()
     QFETCH(int, rate);
     QFETCH(int, channels);
     QFETCH(double, hz);
+    QFETCH(double, seconds);
     Tone fixture;
     fixture.rate = rate;
     fixture.channels = channels;
     fixture.hz = hz;
+    fixture.seconds = seconds;
     tone("reaches.wav", fixture);
 
     MonitorRecorder monitor;
@@ -130,9 +125,9 @@ void SoundPlaybackTest::synchronousCallLastsTheSoundsLength()
     fixture.seconds = seconds;
     tone("length.wav", fixture);
     for (int i = 0; i < 3; ++i) {
-        const double ms = millisecondsOf([] { QVERIFY(sndPlaySoundA("length.wav", SND_SYNC)); });
-        QVERIFY2(ms >= seconds * 1000 - 0.5 && ms < seconds * 1000 + kLateMs,
-                 qPrintable(QString::number(ms)));
+        const SyncPlay play = playSynchronously("length.wav");
+        QVERIFY(play.reached);
+        QVERIFY2(lastedTheSound(play.ms, seconds), qPrintable(QString::number(play.ms)));
     }
 }
 
@@ -198,48 +193,42 @@ void SoundPlaybackTest::workingDirectoryComesBeforeTheSoundFolder()
     // The fanfare is only in the program's sound folder: it plays from there, its full length.
     const auto fanfare = platform::loadWave(fs::path(KORVELLO_BUILD_SOUND_DIR) / "Tada.wav");
     QVERIFY(fanfare);
-    const double fanfareMs = secondsOf(*fanfare) * 1000;
-    double ms = millisecondsOf([] { QVERIFY(sndPlaySoundA("Tada.wav", SND_SYNC)); });
-    QVERIFY2(ms >= fanfareMs - 0.5 && ms < fanfareMs + kLateMs, qPrintable(QString::number(ms)));
+    SyncPlay play = playSynchronously("Tada.wav");
+    QVERIFY(play.reached);
+    QVERIFY2(lastedTheSound(play.ms, secondsOf(*fanfare)), qPrintable(QString::number(play.ms)));
 
     // A file of that name in the working directory is played in its place.
     Tone shorter;
     shorter.seconds = 0.4;
     const fs::path own = tone("Tada.wav", shorter);
-    ms = millisecondsOf([] { QVERIFY(sndPlaySoundA("Tada.wav", SND_SYNC)); });
+    play = playSynchronously("Tada.wav");
     fs::remove(own);
-    QVERIFY2(ms >= 399.5 && ms < 400 + kLateMs, qPrintable(QString::number(ms)));
+    QVERIFY(play.reached);
+    QVERIFY2(lastedTheSound(play.ms, shorter.seconds), qPrintable(QString::number(play.ms)));
 }
 
 void SoundPlaybackTest::unplayableFilesPlayTheDefaultTone_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("corrupt: not a wave") << "text";
-    QTest::newRow("corrupt: truncated header") << "truncated";
-    QTest::newRow("no frames") << "zero frames";
-    QTest::newRow("a directory with that name") << "directory";
+    QTest::addColumn<Broken>("broken");
+    QTest::newRow("missing") << Broken::Missing;
+    QTest::newRow("corrupt: not a wave") << Broken::NotAWave;
+    QTest::newRow("corrupt: truncated header") << Broken::TruncatedHeader;
+    QTest::newRow("no frames") << Broken::ZeroFrames;
+    QTest::newRow("a directory with that name") << Broken::Directory;
 }
 
 void SoundPlaybackTest::unplayableFilesPlayTheDefaultTone()
 {
-    QFETCH(QString, kind);
-    const std::string name = "unplayable-" + kind.toStdString() + ".wav";
-    const fs::path file = folder() / name;
-    if (kind == "text")
-        writeBytes(file, "RIFF? No: words, and nothing a decoder could use.");
-    else if (kind == "truncated")
-        writeBytes(file, waveHeader(88200).substr(0, 30));
-    else if (kind == "zero frames")
-        writeBytes(file, waveHeader(0));
-    else if (kind == "directory")
-        fs::create_directory(file);
+    QFETCH(Broken, broken);
+    const std::string name = "unplayable-" + std::string(QTest::currentDataTag()) + ".wav";
+    QVERIFY(makeBroken(folder() / name, broken));
 
-    const double toneMs = secondsOf(*platform::defaultTone()) * 1000;
     MonitorRecorder monitor;
-    const double ms = millisecondsOf([&] { QVERIFY(sndPlaySoundA(name, SND_SYNC)); });
+    const SyncPlay play = playSynchronously(name);
     const Heard heard = monitor.stop();
-    QVERIFY2(ms >= toneMs - 0.5 && ms < toneMs + kLateMs, qPrintable(QString::number(ms)));
+    QVERIFY(play.reached);
+    QVERIFY2(lastedTheSound(play.ms, secondsOf(*platform::defaultTone())),
+             qPrintable(QString::number(play.ms)));
     QVERIFY2(heard.peak > 0.2, qPrintable(QString::number(heard.peak)));
 }
 
@@ -263,12 +252,10 @@ void SoundPlaybackTest::namesThatAreNotBareAreRefused()
     tone("sub/refused.wav", fixture);
 
     MonitorRecorder monitor;
-    const std::string bytes = name.toStdString();
-    bool played = true;
-    const double ms = millisecondsOf([&] { played = sndPlaySoundA(bytes, SND_SYNC); });
+    const SyncPlay play = playSynchronously(name.toStdString());
     const Heard heard = monitor.stop();
-    QVERIFY(!played);
-    QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    QVERIFY(!play.reached);
+    QVERIFY2(play.ms < 50, qPrintable(QString::number(play.ms)));
     QVERIFY2(heard.peak < 0.01, qPrintable(QString::number(heard.peak)));
 }
 
