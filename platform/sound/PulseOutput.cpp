@@ -219,13 +219,14 @@ void PulseOutput::releaseDeadConnection()
 
 void PulseOutput::openStream()
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(sound->rate),
-                              std::uint8_t(sound->channels)};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(sound->rate),
+                                std::uint8_t(sound->channels)};
     pa_channel_map channels;
-    pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+    pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_DEFAULT);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream = pa_stream_new_with_proplist(context, "Korvello sounds", &spec, &channels, properties);
+    stream =
+        pa_stream_new_with_proplist(context, "Korvello sounds", &format, &channels, properties);
     pa_proplist_free(properties);
     if (!stream) {
         settle(Outcome::Failed);
@@ -236,7 +237,7 @@ void PulseOutput::openStream()
 
     pa_buffer_attr buffer;
     buffer.maxlength = std::uint32_t(-1);
-    buffer.tlength = std::uint32_t(pa_usec_to_bytes(kTargetLatency, &spec));
+    buffer.tlength = std::uint32_t(pa_usec_to_bytes(kTargetLatency, &format));
     buffer.prebuf = std::uint32_t(-1);
     buffer.minreq = std::uint32_t(-1);
     buffer.fragsize = std::uint32_t(-1);
@@ -263,8 +264,8 @@ void PulseOutput::closeStream()
 
 bool PulseOutput::streamMatches(const Pcm& next) const
 {
-    const pa_sample_spec* spec = pa_stream_get_sample_spec(stream);
-    return spec && spec->rate == std::uint32_t(next.rate) && spec->channels == next.channels;
+    const pa_sample_spec* format = pa_stream_get_sample_spec(stream);
+    return format && format->rate == std::uint32_t(next.rate) && format->channels == next.channels;
 }
 
 bool PulseOutput::streamReady() const

@@ -161,14 +161,14 @@ Heard MonitorRecorder::stop(std::chrono::milliseconds tail)
 
 void MonitorRecorder::run()
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
     pa_buffer_attr buffer;
     std::memset(&buffer, 0xff, sizeof buffer);
     buffer.fragsize = std::uint32_t(kRate / 100 * sizeof(float)); // 10 ms pieces
     int error = 0;
     pa_simple* monitor =
         pa_simple_new(nullptr, "korvello-sound-test", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
-                      "monitor", &spec, nullptr, &buffer, &error);
+                      "monitor", &format, nullptr, &buffer, &error);
     if (!monitor) {
         stopping = true;
         return;
