@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     std::vector<double> gameMs, gameKb, bareMs, bareKb;
     for (int i = 0; i < runs; ++i) {
         const Start game = measure(connection, {dir + "korvello"});
-        const Start bare = measure(connection, {dir + "bench_bare_window", std::to_string(game.width),
+        const Start bare = measure(connection, {dir + "startup_bare_window", std::to_string(game.width),
                                                 std::to_string(game.height)});
         gameMs.push_back(game.ms);
         gameKb.push_back(static_cast<double>(game.peakKb));
