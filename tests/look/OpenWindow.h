@@ -1,0 +1,51 @@
+#pragma once
+// Opens one of the program's four windows the way a player reaches it: the names window at
+// start, the rules window by Start, the board by OK and the about box by the board's About.
+
+#include "app/Program.h"
+#include "forms/About.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace look {
+
+inline About* aboutBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<About*>(w); box && !box->isUnloaded())
+            return box;
+    return nullptr;
+}
+
+// window: "StartUp", "Orientation", "MainForm" or "About". Returns the window, shown and exposed.
+inline platform::Form& openWindow(Program& program, const QString& window)
+{
+    program.start();
+    platform::Form* shown = &*program.startUp;
+    if (window != QLatin1String("StartUp")) {
+        QTest::mouseClick(&program.startUp->Start(), Qt::LeftButton);
+        shown = &*program.orientation;
+    }
+    if (window == QLatin1String("MainForm") || window == QLatin1String("About")) {
+        QTest::mouseClick(&program.orientation->OK(), Qt::LeftButton);
+        shown = &*program.mainForm;
+    }
+    if (window == QLatin1String("About")) {
+        QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
+                          Qt::LeftButton);
+        shown = aboutBox();
+    }
+    if (!QTest::qWaitForWindowExposed(shown))
+        qFatal("%s was not exposed", qPrintable(window));
+    return *shown;
+}
+
+inline void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"StartUp", "Orientation", "MainForm", "About"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+} // namespace look

@@ -1,0 +1,138 @@
+// What the four windows ask of the X window manager, read back from the X server: no task-bar
+// entry, a size that cannot change, no minimise or maximise, and a close box on the side windows
+// only.
+
+#include "app/Module.h"
+#include "look/OpenWindow.h"
+#include "support/TestMain.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QtTest>
+#include <cstring>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+// Bits of _MOTIF_WM_HINTS, as window managers read them.
+enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
+enum : uint32_t { FuncAll = 1, FuncMove = 4, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
+enum : uint32_t { DecorAll = 1, DecorMenu = 16, DecorMinimize = 32, DecorMaximize = 64 };
+// Bits of WM_NORMAL_HINTS' flags word.
+enum : uint32_t { MinSize = 16, MaxSize = 32 };
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    auto cookie = xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return result;
+}
+
+// A property of 32-bit items as the X server holds it; empty when the window has none.
+std::vector<uint32_t> xProperty(QWidget& window, const char* name)
+{
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    auto cookie = xcb_get_property(connection(), 0, id, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    std::vector<uint32_t> items;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        items.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return items;
+}
+
+int countOf(const std::vector<uint32_t>& items, uint32_t item)
+{
+    return static_cast<int>(std::count(items.begin(), items.end(), item));
+}
+
+} // namespace
+
+class WindowSystemTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(connection(), "the test needs the xcb platform"); }
+    void init() { PlayerName = {QStringLiteral("Ann"), QStringLiteral("Ben")}; }
+
+    void noTaskBarEntry_data() { look::addWindowRows(); }
+    void noTaskBarEntry()
+    {
+        QFETCH(QString, window);
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        QCOMPARE(countOf(xProperty(form, "_NET_WM_STATE"), atom("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+    }
+
+    // The about box is hidden and shown again: it asks for the same once more, not twice.
+    void noTaskBarEntryWhenShownAgain()
+    {
+        Program program;
+        look::openWindow(program, QStringLiteral("About"));
+        About& box = *look::aboutBox();
+        QTest::mouseClick(&box.controls().get<platform::CommandButton>("Command1"), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
+                          Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(countOf(xProperty(box, "_NET_WM_STATE"), atom("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+    }
+
+    // The smallest and largest size are both the client area in device pixels.
+    void fixedSize_data() { look::addWindowRows(); }
+    void fixedSize()
+    {
+        QFETCH(QString, window);
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        const std::vector<uint32_t> hints = xProperty(form, "WM_NORMAL_HINTS");
+        QVERIFY(hints.size() >= 9);
+        QVERIFY((hints[0] & (MinSize | MaxSize)) == (MinSize | MaxSize));
+        const QSize device = form.size() * form.devicePixelRatio();
+        QCOMPARE(QSize(int(hints[5]), int(hints[6])), device);
+        QCOMPARE(QSize(int(hints[7]), int(hints[8])), device);
+    }
+
+    void titleBarButtons_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("StartUp") << "StartUp" << true;
+        QTest::newRow("Orientation") << "Orientation" << true;
+        QTest::newRow("MainForm") << "MainForm" << false;
+        QTest::newRow("About") << "About" << true;
+    }
+    // A window manager offers the functions the hint's functions word allows and shows buttons
+    // only for those; a word whose flag bit is clear allows everything. The size is fixed by the
+    // size hints above, so resizing may stay among the functions.
+    void titleBarButtons()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, closeBox);
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        const std::vector<uint32_t> motif = xProperty(form, "_MOTIF_WM_HINTS");
+        QVERIFY(motif.size() >= 3);
+        const uint32_t flags = motif[0], functions = motif[1], decorations = motif[2];
+        QVERIFY2(flags & HintFunctions, "the functions word applies");
+        QCOMPARE(functions & (FuncAll | FuncMinimize | FuncMaximize), 0u);
+        QVERIFY(functions & FuncMove);
+        QCOMPARE(bool(functions & FuncClose), closeBox);
+        if (flags & HintDecorations) {
+            QCOMPARE(decorations & (DecorAll | DecorMinimize | DecorMaximize), 0u);
+            QCOMPARE(bool(decorations & DecorMenu), closeBox);
+        }
+    }
+};
+
+KORVELLO_TEST_MAIN(WindowSystemTest)
+#include "test_window_system.moc"
