@@ -24,7 +24,7 @@ const ControlRow controlRows[] = {
     {{"Label1", 3},  Kind::SelfSizingLabel, Window,   300,  1980, 6075, 195,   "ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。",           System,    Black, Align::Left, Gothic9},
     {{"Label1", 4},  Kind::SelfSizingLabel, Window,   300,  2520, 4185, 195,   "プレーヤーの最初の持ち金は１００００ポイントです。",                                 System,    Black, Align::Left, Gothic9},
     {{"Label1", 5},  Kind::SelfSizingLabel, Window,   300,  3120, 3930, 195,   "用意ができたら、ＯＫボタンをクリックして下さい。",                                   System,    Black, Align::Left, Gothic9},
-    {{"OK"},         Kind::CommandButton,   Window,   5400, 3000, 1515, 435,   "OK",                                                                                 System,    System, Align::Left, WindowFont},
+    {{"OK"},         Kind::CommandButton,   Window,   5400, 3000, 1515, 435,   "OK",                                                                                 System,    System, Align::Left, WindowFont, "Opens the board"},
 };
 // clang-format on
 

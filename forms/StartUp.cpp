@@ -11,6 +11,9 @@ StartUp::StartUp()
       layout(*this, startUpControls())
 {
     setFocusOrder({&Player(0), &Player(1), &Start()});
+    // A screen reader names each box by the label above it, as a sighted player reads it.
+    for (int i = 0; i < 2; ++i)
+        layout.get<Label>("Label2", i).setBuddy(&Player(i));
 }
 
 void StartUp::Load() { CenterForm(*this); }

@@ -1,10 +1,20 @@
 #include "platform/Controls.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <limits>
 
 namespace platform {
+namespace {
+// A screen reader would call a picture box a border, after the frame it is drawn with.
+QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
 
 Label::Label(QWidget* parent, bool sizesItself) : QLabel(parent), sizesItself(sizesItself)
 {
@@ -43,6 +53,8 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessibleAsPicture = (QAccessible::installFactory(pictureBoxAccessible), true);
+    Q_UNUSED(accessibleAsPicture);
 }
 
 void PictureBox::setPicture(const QPixmap& p)

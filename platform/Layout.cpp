@@ -70,6 +70,8 @@ void applyCaption(QWidget& widget, const ControlRow& row)
         frame->setCaption(caption);
     else if (auto* textBox = qobject_cast<TextBox*>(&widget))
         textBox->setText(caption);
+    else if (qobject_cast<PictureBox*>(&widget))
+        widget.setAccessibleName(caption); // nothing else would be read for it
 }
 
 } // namespace
@@ -83,6 +85,8 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
                             twipsToPixels(row.width), twipsToPixels(row.height));
         applyLook(*widget, row);
         applyCaption(*widget, row);
+        if (row.description)
+            widget->setAccessibleDescription(QString::fromUtf8(row.description));
         if (row.picture)
             qobject_cast<PictureBox*>(widget)->setPicture(QPixmap(QString::fromLatin1(row.picture)));
         widget->setVisible(row.visible);

@@ -29,11 +29,15 @@ struct ControlRow {
     Kind kind;
     ControlName container;
     double left, top, width, height;
-    const char* caption = nullptr; // nullptr: none
+    // nullptr: none. A picture box shows no caption: its caption is the name a screen reader
+    // reads in its place.
+    const char* caption = nullptr;
     const char* background = nullptr; // "#RRGGBB"; nullptr: the system colour
     const char* foreground = nullptr;
     Align align = Align::Left;
     FontSpec font = {};
+    // What a screen reader says the control is, beside the caption it reads; nullptr: nothing.
+    const char* description = nullptr;
     bool visible = true;
     const char* picture = nullptr; // resource path of a picture box's picture
 };
