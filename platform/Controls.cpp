@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <limits>
 
 namespace platform {
@@ -41,6 +42,20 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
     // Outside a dialog, auto-default only means "Enter presses the button that has the focus".
     setAutoDefault(true);
     setDefault(false);
+}
+
+void CommandButton::setEnabled(bool enabled)
+{
+    const bool losesFocus = !enabled && hasFocus();
+    QPushButton::setEnabled(enabled);
+    if (losesFocus) {
+        focusMovedTo = window()->focusWidget();
+        QTimer::singleShot(0, this, [this] { focusMovedTo = nullptr; });
+    } else if (enabled && focusMovedTo) {
+        if (window()->focusWidget() == focusMovedTo)
+            setFocus(Qt::OtherFocusReason);
+        focusMovedTo = nullptr;
+    }
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -36,6 +37,13 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+    // The enabled flag. Qt moves the focus on from a button it disables; a button disabled and
+    // enabled again before any event is handled keeps the focus, so that a key pressed on it
+    // next still reaches it.
+    void setEnabled(bool enabled);
+
+private:
+    QPointer<QWidget> focusMovedTo;
 };
 
 // A single-line text box with no length limit.
