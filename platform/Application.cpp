@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Font.h"
+#include "platform/PlatformChoice.h"
 
 #include <QIcon>
 #include <QStyleFactory>
@@ -47,6 +48,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     if (!displayNamed())
         noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    applyPlatformChoice();
     defaultHandler = qInstallMessageHandler(messageHandler);
     openingDisplay = true;
     auto app = std::make_unique<QApplication>(argc, argv);

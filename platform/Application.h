@@ -14,9 +14,9 @@ struct VersionRecord {
 };
 VersionRecord versionRecord();
 
-// Opens the display and sets up what every window shares: the style, the font substitutes, the
-// program's icon, its name and its version record (as applicationVersion and the "description"
-// property). Where no display can be opened it writes one line to stderr and exits with status 1.
+// Opens the display (in a Wayland session that offers X11, the X11 one: PlatformChoice.h) and
+// sets up what every window shares: the style, the font substitutes, the program's icon, its
+// name and its version record (as applicationVersion and the "description" property). Where no display can be opened it writes one line to stderr and exits with status 1.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 // The window icon of every window and of the program.
