@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -27,8 +28,21 @@ Label::Label(QWidget* parent, bool sizesItself) : QLabel(parent), sizesItself(si
 void Label::setCaption(const QString& caption)
 {
     setText(caption);
-    if (sizesItself)
+    keepInkInside();
+}
+
+void Label::keepInkInside()
+{
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(text()); // relative to the baseline
+    const int inkTop = metrics.ascent() + ink.top(), inkBottom = metrics.ascent() + ink.bottom();
+    if (sizesItself) {
+        setContentsMargins(0, std::max(0, -inkTop), 0, 0);
         adjustSize();
+    } else {
+        const int lift = std::clamp(std::min(inkBottom - (height() - 1), inkTop), 0, height());
+        setContentsMargins(0, -lift, 0, 0);
+    }
 }
 
 void Label::Refresh()

@@ -25,6 +25,11 @@ public:
     void Refresh();
 
 private:
+    // Keeps the ink of the text inside the label where the letters of the substitute faces reach
+    // beyond the font's line: a self-sizing label grows to take a letter that rises above the
+    // line; a fixed label lifts a line whose descenders it would cut into the blank rows above.
+    void keepInkInside();
+
     bool sizesItself;
 };
 

@@ -18,11 +18,16 @@ inline About* aboutBox()
     return nullptr;
 }
 
-// window: "StartUp", "Orientation", "MainForm" or "About". Returns the window, shown and exposed.
-inline platform::Form& openWindow(Program& program, const QString& window)
+// window: "StartUp", "Orientation", "MainForm" or "About"; the names are typed into the names
+// window. Returns the window, shown and exposed.
+inline platform::Form& openWindow(Program& program, const QString& window,
+                                  const QString& name0 = QStringLiteral("山田"),
+                                  const QString& name1 = QStringLiteral("Bob"))
 {
     program.start();
     platform::Form* shown = &*program.startUp;
+    program.startUp->Player(0).setText(name0);
+    program.startUp->Player(1).setText(name1);
     if (window != QLatin1String("StartUp")) {
         QTest::mouseClick(&program.startUp->Start(), Qt::LeftButton);
         shown = &*program.orientation;
