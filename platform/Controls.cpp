@@ -120,13 +120,17 @@ void Frame::setCaption(const QString& text)
 void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Etched border: a dark line with a light one inside it, below the caption's middle.
+    // Etched border: a dark line with a light one inside it, below the caption's middle; filled
+    // as whole pixels so that it scales with the window like the lines on it.
     const int top = caption ? caption->height() / 2 : 0;
-    const QRect outer = rect().adjusted(0, top, -1, -1);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(outer.adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(outer.adjusted(1, 1, 0, 0));
+    const auto outline = [&](const QRect& r, const QColor& colour) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+    };
+    outline(QRect(QPoint(0, top), QPoint(width() - 2, height() - 2)), palette().color(QPalette::Dark));
+    outline(QRect(QPoint(1, top + 1), QPoint(width() - 1, height() - 1)), palette().color(QPalette::Light));
     lineLayer.paint(painter, event->rect());
 }
 
