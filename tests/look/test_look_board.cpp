@@ -16,7 +16,7 @@ namespace {
 
 constexpr QRgb Yellow = 0xFFFFFF00, Green = 0xFF00FF00, Black = 0xFF000000, Silver = 0xFFC0C0C0;
 
-// Where the design puts things, in twips, on the window.
+// Where the board's layout puts things, in twips, on the window.
 constexpr QPoint Row[2] = {{360, 360}, {360, 1620}};           // Frame1(0), Frame2
 constexpr QPoint Panel[2] = {{660, 3360}, {6600, 3420}};       // Frame4, Frame5
 constexpr int PanelHeight[2] = {2595, 2535};

@@ -79,7 +79,7 @@ bool hasInk(const QImage& image)
     return false;
 }
 
-// The substitute a design face resolves to.
+// The installed face a layout's face resolves to.
 QString substituteOf(const QString& face)
 {
     if (face == QString::fromUtf8(platform::JapaneseGothic))
