@@ -23,5 +23,7 @@ check() { # description, then the environment changes
 
 check "no display named"
 check "a display that is not there" DISPLAY=:97
-check "a Wayland socket that is not there" WAYLAND_DISPLAY=wayland-97 QT_QPA_PLATFORM=wayland
+runtime=$(mktemp -d)
+check "a Wayland socket that is not there" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-97 QT_QPA_PLATFORM=wayland
+rmdir "$runtime"
 exit "$failures"
