@@ -17,7 +17,7 @@ struct FontSpec {
 inline constexpr const char* JapaneseGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* Arial = "Arial";
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& wanted);
 
 // Maps the design's faces to the substitutes installed on Debian (IPAPGothic, Liberation Sans),
 // which fontconfig does not alias by itself.
