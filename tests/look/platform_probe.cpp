@@ -12,5 +12,6 @@ int main(int argc, char** argv)
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     std::printf("%s %s\n", qPrintable(QGuiApplication::platformName()),
                 asked.isEmpty() ? "unset" : asked.constData());
+    std::fflush(stdout);
     return 0;
 }
