@@ -31,10 +31,9 @@ BoardControls boardControls(const Controls& c)
 
 MainForm::MainForm()
     : Form(QStringLiteral("Korvello"), 10200, 6360, CloseBox::None),
-      layout((setFont(makeFont({JapaneseGothic, 9.75, true})), *this), mainFormControls(),
-             mainFormLines()),
-      board(boardControls(layout))
+      layout(*this, mainFormControls(), mainFormLines()), board(boardControls(layout))
 {
+    setFont(makeFont({JapaneseGothic, 9.75, true})); // every control with text sets its own
     const auto button = [this](int i) { return &layout.get<CommandButton>("StartStopButton", i); };
     const auto picture = [this](int i) { return &layout.get<PictureBox>("DaisA", i); };
     for (int i = 0; i < 4; ++i)

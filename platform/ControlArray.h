@@ -17,7 +17,6 @@ public:
         assert(index >= 0 && index < static_cast<int>(members.size()));
         return *members[static_cast<std::size_t>(index)];
     }
-    int Count() const { return static_cast<int>(members.size()); }
 
 private:
     std::vector<Control*> members;

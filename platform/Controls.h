@@ -83,7 +83,6 @@ public:
     explicit Frame(QWidget* parent);
 
     void setCaption(const QString& caption);
-    QLabel* captionLabel() const { return caption; }
     LineLayer& lines() { return lineLayer; }
 
 protected:

@@ -100,14 +100,6 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
     }
 }
 
-ControlArray<Line> Controls::lineArray(const char* name, int count) const
-{
-    std::vector<Line*> members;
-    for (int i = 0; i < count; ++i)
-        members.push_back(&line(name, i));
-    return ControlArray<Line>(std::move(members));
-}
-
 QWidget& Controls::containerOf(Form& form, ControlName container) const
 {
     return container.name ? *widgets.at(key(container.name, container.index)) : form;

@@ -66,15 +66,24 @@ public:
     template <class C>
     ControlArray<C> array(const char* name, int count) const
     {
-        std::vector<C*> members;
-        for (int i = 0; i < count; ++i)
-            members.push_back(&get<C>(name, i));
-        return ControlArray<C>(std::move(members));
+        return collect<C>(count, [&](int i) { return &get<C>(name, i); });
     }
     Line& line(const char* name, int index) const { return *lines.at(key(name, index)); }
-    ControlArray<Line> lineArray(const char* name, int count) const;
+    ControlArray<Line> lineArray(const char* name, int count) const
+    {
+        return collect<Line>(count, [&](int i) { return &line(name, i); });
+    }
 
 private:
+    template <class C, class Member>
+    static ControlArray<C> collect(int count, Member member)
+    {
+        std::vector<C*> members;
+        for (int i = 0; i < count; ++i)
+            members.push_back(member(i));
+        return ControlArray<C>(std::move(members));
+    }
+
     using Key = std::pair<std::string, int>;
     static Key key(const char* name, int index) { return {name, index}; }
     QWidget& containerOf(Form& form, ControlName container) const;

@@ -32,7 +32,6 @@ public:
     // covers w pixels across, centred on its coordinate, and runs w/2 pixels past each end point
     // so that edges meet at corners.
     QRect rect() const;
-    QColor colour() const { return lineColour; }
     void paint(QPainter& painter) const;
 
 private:

@@ -1,47 +1,24 @@
 // Prints how closely sndPlaySoundA keeps a sound's length: the time a synchronous call takes
-// beyond the length of a 60 ms file, and how long an asynchronous call takes to return.
+// beyond the length of the game's 60 ms click, and how long an asynchronous call takes to return.
 // Run it against a sound server, e.g. tools/with-pulse build/bin/bench_sound.
 
 #include "platform/sound/Sound.h"
-
-#include <sndfile.h>
+#include "platform/sound/WaveLoader.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <numbers>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::duration<double, std::milli>;
 
-constexpr int kRate = 44100;
-constexpr double kLengthMs = 60.0;
 constexpr int kPlays = 50;
-constexpr const char* kFileName = "bench-60ms.wav";
-
-bool writeTone(const std::filesystem::path& file)
-{
-    SF_INFO info{};
-    info.samplerate = kRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-    if (!out)
-        return false;
-    std::vector<float> samples(std::size_t(kRate * kLengthMs / 1000));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = float(0.3 * std::sin(2 * std::numbers::pi * 660.0 * double(i) / kRate));
-    sf_writef_float(out, samples.data(), sf_count_t(samples.size()));
-    sf_close(out);
-    return true;
-}
+// The count-up's click, found by the program's own lookup in the sound folder beside bin/.
+constexpr const char* kFileName = "Chick.wav";
 
 struct Figures {
     double min, median, p90, max;
@@ -62,15 +39,13 @@ void printRow(const char* what, const Figures& f)
 
 int main()
 {
-    std::error_code error;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("korvello-bench-sound-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder, error);
-    if (error || !writeTone(folder / kFileName)) {
-        std::fprintf(stderr, "bench_sound: cannot write the test sound in %s\n", folder.c_str());
+    const auto click = platform::loadWave(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                          "../share/korvello/sounds" / kFileName);
+    if (!click) {
+        std::fprintf(stderr, "bench_sound: no %s in the program's sound folder\n", kFileName);
         return 1;
     }
-    std::filesystem::current_path(folder);
+    const double kLengthMs = Millis(click->length()).count();
 
     // The first call connects and decodes; the figures below are about the calls after it.
     const auto firstBegin = Clock::now();
@@ -96,8 +71,6 @@ int main()
         std::this_thread::sleep_for(std::chrono::milliseconds(i % 2 ? 30 : 90));
     }
     platform::stopSound();
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(folder, error);
 
     std::printf("sound: %d plays of a %.0f ms file%s\n", kPlays, kLengthMs,
                 reached ? "" : " (no sound server reached: silent timing)");
