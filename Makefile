@@ -2,11 +2,12 @@
 # make test  installs what is missing, builds and runs every test
 # make test-sanitize  the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench installs what is missing, builds and prints the benchmark figures
+# make deb   installs what is missing and builds the Debian package into build/deb/
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize bench clean
+.PHONY: deps build run test test-sanitize bench deb clean
 
 deps:
 	@tools/install-deps
@@ -28,6 +29,9 @@ test-sanitize: deps
 
 bench: build
 	tools/run-benchmarks $(BUILD)
+
+deb: deps
+	tools/make-deb $(BUILD)/deb
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

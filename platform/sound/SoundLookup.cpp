@@ -34,7 +34,8 @@ fs::path programSoundFolder()
     // The executable does not move while it runs; a rebuild may replace its file, so read once.
     static const fs::path folder = [] {
         fs::path exeFolder = executableFolder();
-        return exeFolder.empty() ? fs::path() : exeFolder / ".." / "share" / "korvello" / "sounds";
+        // The path from the program's folder to its sounds, the same in every tree it runs from.
+        return exeFolder.empty() ? fs::path() : exeFolder / KORVELLO_SOUNDS_FROM_PROGRAM;
     }();
     return folder;
 }

@@ -12,8 +12,10 @@ namespace platform {
 // True for a plain file name: not empty, no path separator, not "." or "..", no NUL.
 bool isBareFileName(std::string_view name);
 
-// <directory of the running executable>/../share/korvello/sounds, the same in the build tree
-// and in an installed tree. Empty when the executable cannot be located.
+// The sound folder installed with the program, found from the directory of the running
+// executable: <exe dir>/../share/korvello/sounds by default, ../share/games/korvello/sounds in
+// Debian's layout for games; the build tree has the same layout. Empty when the executable
+// cannot be located.
 std::filesystem::path programSoundFolder();
 
 // The folders searched, in order: the current working directory, then programSoundFolder().

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
+# check_entries.sh TREE PREFIX BINDIR ID VERSION DESCRIPTION SIZES...
 # The installed desktop entry and metainfo say what the program is and point at files that the
-# same tree holds: the program the entry starts, the icons it names, the entry the metainfo names.
+# same tree holds: the program the entry starts, by its path under PREFIX, wherever PATH leads;
+# the icons it names; the entry the metainfo names. TREE holds what the program finds at PREFIX.
 set -u
-prefix=$1 id=$2 version=$3 description=$4
-shift 4
+tree=$1 prefix=$2 bindir=$3 id=$4 version=$5 description=$6
+shift 6
 sizes=("$@")
-desktop=$prefix/share/applications/$id.desktop
-metainfo=$prefix/share/metainfo/$id.metainfo.xml
+desktop=$tree/share/applications/$id.desktop
+metainfo=$tree/share/metainfo/$id.metainfo.xml
 failures=0
 
 expect() { # what, found, wanted
@@ -33,14 +35,15 @@ present "the metainfo is installed as $id.metainfo.xml" -f "$metainfo"
 
 expect "Name" "$(entry Name)" "Korvello"
 expect "Comment[ja]" "$(entry 'Comment\[ja\]')" "$description"
-expect "Exec" "$(entry Exec)" "korvello"
+expect "Exec" "$(entry Exec)" "$prefix/$bindir/korvello"
 expect "Icon" "$(entry Icon)" "$id"
 expect "Terminal" "$(entry Terminal)" "false"
 expect "Categories" "$(entry Categories)" "Game;BoardGame;"
-present "Exec names the installed program" -x "$prefix/bin/$(entry Exec)"
+exec=$(entry Exec)
+present "Exec names the installed program" -x "$tree${exec#"$prefix"}"
 for size in "${sizes[@]}"; do
     present "Icon has a ${size}x${size} picture in the hicolor theme" \
-        -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$(entry Icon).png"
+        -f "$tree/share/icons/hicolor/${size}x${size}/apps/$(entry Icon).png"
 done
 
 # The four-field version shown as major.MM.BBBB, its third field left out.
@@ -49,7 +52,9 @@ display=$(printf '%d.%02d.%04d' "$major" "$minor" "$build")
 expect "patch field of $version" "$patch" "0"
 expect "metainfo id" "$(xpath /component/id)" "$id"
 expect "metainfo launchable" "$(xpath '/component/launchable[@type="desktop-id"]')" "$id.desktop"
-expect "metainfo binary" "$(xpath /component/provides/binary)" "$(entry Exec)"
+expect "metainfo binary" "$(xpath /component/provides/binary)" "$(basename "$exec")"
+expect "project licence" "$(xpath /component/project_license)" "MIT"
+expect "metadata licence" "$(xpath /component/metadata_license)" "CC0-1.0"
 expect "Japanese summary" "$(xpath '/component/summary[@xml:lang="ja"]')" "$description"
 expect "number of releases" "$(xpath 'count(/component/releases/release)')" "1"
 expect "release version" "$(xpath /component/releases/release/@version)" "$version"

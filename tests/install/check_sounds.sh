@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The program looks for its sounds in <its own folder>/../share/korvello/sounds: the installed
-# tree must have all five there, as wave files.
+# check_sounds.sh PROGRAM SOUNDS: the program looks for its sounds along SOUNDS, a path from its
+# own folder; the tree must have all five there, as wave files.
 set -u
-prefix=$1
-folder=$prefix/bin/../share/korvello/sounds
+program=$1 sounds=$2
+folder=$(dirname "$program")/$sounds
 failures=0
 for name in A_icon Tada Canbe Down Chick; do
     file=$folder/$name.wav

@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
-# Starts the installed program the way its desktop entry does, by the entry's command on a PATH
-# that leads to the prefix, from a folder with no sounds in it. The program runs until a player
-# ends it, so it must still be running after two seconds, having said nothing but the offscreen
-# platform's notices that it cannot raise or resize windows as a desktop would.
+# run_installed.sh TREE PREFIX ID
+# Starts the installed program as a launcher does, by the absolute path its desktop entry gives,
+# on a PATH that does not lead to the prefix, from a folder with no sounds in it. TREE holds what
+# the program finds at PREFIX. The program runs until a player ends it, so it must still be
+# running after two seconds, having said nothing but the offscreen platform's notices that it
+# cannot raise or resize windows as a desktop would; then it ends by the signal it is sent.
 set -u
-prefix=$1
-id=$2
-command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop" | head -n 1)
+tree=$1 prefix=$2 id=$3
+exec=$(sed -n 's/^Exec=//p' "$tree/share/applications/$id.desktop" | head -n 1)
+case $exec in
+"$prefix"/*) program=$tree${exec#"$prefix"} ;;
+*)
+    echo "FAIL: the entry's command '$exec' is not a path under $prefix"
+    exit 1
+    ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 cd "$work"
 
-export PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
-found=$(command -v "$command")
-if [ "$found" != "$prefix/bin/korvello" ]; then
-    echo "FAIL: the entry's command '$command' resolves to '$found', not the installed program"
-    exit 1
-fi
-
-"$command" >"$work/stdout" 2>"$work/stderr" &
+PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+    "$program" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 sleep 2
 if ! kill -0 "$pid" 2>/dev/null; then
@@ -28,13 +30,18 @@ if ! kill -0 "$pid" 2>/dev/null; then
     cat "$work/stderr"
     exit 1
 fi
-kill "$pid"
-wait "$pid" 2>/dev/null
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+if [ "$status" -ne $((128 + 15)) ]; then
+    echo "FAIL: the program ended with status $status, not by the TERM signal it was sent"
+    exit 1
+fi
 
 if grep -v '^This plugin does not support ' "$work/stderr" >"$work/alarming"; then
     echo "FAIL: the program wrote to stderr:"
     cat "$work/alarming"
     exit 1
 fi
-echo "PASS: the installed program ran for two seconds and wrote nothing alarming"
+echo "PASS: $exec ran for two seconds, wrote nothing alarming and ended by its TERM signal"
 cat "$work/stderr"

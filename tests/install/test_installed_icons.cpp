@@ -1,5 +1,6 @@
 // The installed theme icons are the program's window icon, pixel for pixel: the 32 x 32 one
 // equal to it, the larger ones with every pixel enlarged to a square block of its one colour.
+// KORVELLO_TEST_SHARE names the share/ folder of the installed tree.
 
 #include "support/TestMain.h"
 
@@ -56,9 +57,11 @@ private slots:
         const QImage icon = loadArgb(QStringLiteral(":/pictures/icon.xpm"));
         QCOMPARE(icon.size(), QSize(32, 32));
 
-        const QString path = QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/%3.png")
-                                 .arg(QStringLiteral(KORVELLO_TEST_PREFIX), QString::number(size),
-                                      QStringLiteral(KORVELLO_APP_ID));
+        const QString share = qEnvironmentVariable("KORVELLO_TEST_SHARE");
+        QVERIFY2(!share.isEmpty(), "KORVELLO_TEST_SHARE names no installed share/ folder");
+        const QString path =
+            QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
+                .arg(share, QString::number(size), QStringLiteral(KORVELLO_APP_ID));
         const QImage installed = loadArgb(path);
         QVERIFY2(!installed.isNull(), qPrintable(path + QStringLiteral(" does not load")));
         QCOMPARE(installed.size(), QSize(size, size));

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# check_package.sh PACKAGE VERSION: the package's control fields as apt reads them: the game's
+# version, the libraries it links and its two fonts as dependencies, a sound server
+# recommended; and its manual page in section 6, with the games.
+set -u
+package=$1 version=$2
+failures=0
+
+field() { dpkg-deb --field "$package" "$1"; }
+has() { # what, text, extended regular expression
+    if grep -Eq -- "$3" <<<"$2"; then echo "PASS: $1"; else
+        echo "FAIL: $1: no match for '$3' in '$2'"
+        failures=$((failures + 1))
+    fi
+}
+
+has "version $version" "$(field Version)" "^${version//./\\.}$"
+has "section games" "$(field Section)" "^games$"
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
+for font in fonts-ipafont-gothic fonts-liberation2; do
+    has "depends on $font" "$depends" "^$font$"
+done
+# From the libraries the program links, as dh_shlibdeps found them.
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libsndfile1 libpulse0 libxcb1; do
+    has "depends on $library" "$depends" "^$library( \\(|$)"
+done
+has "recommends a sound server" "$(field Recommends)" "^pipewire-pulse \\| pulseaudio$"
+has "manual page in section 6" "$(dpkg-deb --contents "$package")" \
+    " \\./usr/share/man/man6/korvello\\.6\\.gz$"
+exit "$failures"
