@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# find_sounds.sh PROGRAM SOUNDS: on the X server in DISPLAY, clicks the installed program through
+# to its board (Start on the name window, OK on the rules) and starts the first roll, whose cue is
+# A_icon.wav; strace records the files it looks at. The program must look in its working
+# directory first (an empty folder), then find and open the sound in SOUNDS, a path from its own
+# folder; then it ends by the TERM signal it is sent.
+set -u
+program=$(realpath "$1") sounds=$2
+wanted=$(dirname "$program")/$sounds/A_icon.wav
+work=$(mktemp -d)
+strace_pid=
+cleanup() {
+    [ -n "$strace_pid" ] && kill "$strace_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/empty"
+cd "$work/empty"
+fail() {
+    echo "FAIL: $*"
+    echo "files the program looked at for A_icon.wav:"
+    grep -a 'A_icon\.wav' "$work/trace"
+    echo "stderr:"
+    cat "$work/stderr"
+    exit 1
+}
+
+# No sound server: the sound is looked up and decoded all the same, then played silently.
+PULSE_SERVER=unix:/nonexistent/korvello-test strace -f -qq -e trace=%file -o "$work/trace" \
+    "$program" 2>"$work/stderr" &
+strace_pid=$!
+# The program's own pid leads the trace: its first call is the exec of the program.
+pid=
+for _ in $(seq 100); do
+    pid=$(head -n 1 "$work/trace" 2>/dev/null | cut -d ' ' -f 1)
+    [ -n "$pid" ] && break
+    sleep 0.1
+done
+[ -n "$pid" ] || fail "the program did not start"
+
+# The program's one visible window once it is another than `previous`.
+next_window() { # previous
+    local window
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+        if [ -n "$window" ] && [ "$window" != "$1" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+# Clicks the middle of a button, in pixels from the window's top left (15 twips a pixel).
+click() { # window x y
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+startup=$(next_window "") || fail "no name window"
+click "$startup" 176 146 # Start: 1320, 1980, 2655 x 435 twips
+orientation=$(next_window "$startup") || fail "no rules window after Start"
+click "$orientation" 410 214 # OK: 5400, 3000, 1515 x 435
+board=$(next_window "$orientation") || fail "no board after OK"
+click "$board" 90 66 # StartStopButton(0): 240, 420 in the die row at 360, 360; 1515 x 435
+
+for _ in $(seq 100); do
+    grep -aqF "openat(AT_FDCWD, \"$wanted\"" "$work/trace" && break
+    sleep 0.1
+done
+kill -TERM "$pid"
+wait "$strace_pid"
+strace_pid=
+
+# The calls of every thread, each line led by its pid and blanks.
+calls() { sed -E 's/^[0-9]+ +//' "$work/trace"; }
+first=$(calls | grep -aF 'A_icon.wav' | head -n 1)
+case $first in
+*"\"$work/empty/A_icon.wav\""*ENOENT*) ;;
+*) fail "the program did not look in its working directory first" ;;
+esac
+calls | grep -aF "openat(AT_FDCWD, \"$wanted\", " | grep -qE '\) = [0-9]+$' ||
+    fail "the program did not open $wanted"
+grep -aqE "^$pid +\+\+\+ killed by SIGTERM \+\+\+$" "$work/trace" ||
+    fail "the program did not end by its TERM signal: $(tail -n 1 "$work/trace")"
+echo "PASS: the program looked in its working directory, then opened $wanted, and ended by TERM"
