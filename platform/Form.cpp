@@ -51,8 +51,8 @@ double Form::Top() const { return pixelsToTwips(geometry().y() - frame().top());
 double Form::Width() const { return pixelsToTwips(size().width() + frame().left() + frame().right()); }
 double Form::Height() const { return pixelsToTwips(size().height() + frame().top() + frame().bottom()); }
 
-// The client area goes where the frame's corner asks: Qt's own frame-inclusive move takes the
-// frame Qt knows, which before the first show is none, or the one the manager has just set.
+// Placed by the client area: Qt's frame-inclusive move() would count the frame it knows at the
+// move (none before the first show) and again the one the manager has set by the show.
 void Form::setLeft(double twips)
 {
     setGeometry(QRect(QPoint(twipsToPixels(twips) + frame().left(), geometry().y()), size()));
@@ -75,10 +75,10 @@ QMargins Form::frame() const
 
 std::optional<QMargins> Form::frameAsked() const
 {
-    if (!askedFrame && !testAttribute(Qt::WA_WState_ExplicitShowHide))
-        askedFrame = frameBeforeFirstShow(*this, FrameAnswerBound).value_or(QMargins(-1, -1, -1, -1));
-    if (!askedFrame || askedFrame->left() < 0)
-        return std::nullopt;
+    if (!frameWasAsked && !testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        frameWasAsked = true;
+        askedFrame = frameBeforeFirstShow(*this, FrameAnswerBound);
+    }
     return askedFrame;
 }
 

@@ -60,7 +60,8 @@ private:
     std::optional<QMargins> frameAsked() const;
 
     CloseBox closeBox;
-    mutable std::optional<QMargins> askedFrame; // (-1, -1, -1, -1): asked, and no answer
+    mutable bool frameWasAsked = false;
+    mutable std::optional<QMargins> askedFrame;
     bool unloaded = false;
     LineLayer lineLayer{*this};
 };
