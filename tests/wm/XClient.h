@@ -137,6 +137,21 @@ inline void requestClose(xcb_window_t window)
     xcb_flush(connection());
 }
 
+// What the manager sends the window when the player closes it (ICCCM's WM_DELETE_WINDOW).
+inline void sendDeleteWindow(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
+}
+
 inline xcb_keycode_t keycodeOf(uint32_t keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(connection());

@@ -139,6 +139,24 @@ public:
     }
 };
 
+// A close request the way `way` names: "_NET_CLOSE_WINDOW" from a task bar, which the manager
+// handles; "Alt+F4", the manager's key; "WM_DELETE_WINDOW", what the manager then sends.
+void askToClose(const QString& way, xcb_window_t window)
+{
+    if (way == QLatin1String("Alt+F4"))
+        pressKeys({KeyAltL, KeyF4});
+    else if (way == QLatin1String("WM_DELETE_WINDOW"))
+        sendDeleteWindow(window);
+    else
+        requestClose(window);
+}
+
+void addCloseWays()
+{
+    for (const char* way : {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
 bool isBoard(const QString& window)
 {
     return window == QLatin1String("MainForm");
@@ -304,27 +322,23 @@ private slots:
         QCOMPARE(names.Player(1).Text(), QString());
     }
 
-    // The board has no close box: the manager's close, from a task bar or by Alt+F4, leaves it
-    // on the screen and the game as it was.
+    // The board has no close box: a close through the manager, from a task bar or by Alt+F4, or
+    // the request the manager sends, leaves it on the screen and the game as it was.
     void closeRequestsLeaveTheBoard_data()
     {
-        QTest::addColumn<bool>("byKeys");
-        QTest::newRow("_NET_CLOSE_WINDOW") << false;
-        QTest::newRow("Alt+F4") << true;
+        QTest::addColumn<QString>("way");
+        addCloseWays();
     }
     void closeRequestsLeaveTheBoard()
     {
-        QFETCH(bool, byKeys);
+        QFETCH(QString, way);
         Program program;
         MainForm& board =
             static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
         QVERIFY(waitUntilFramedAndFocused(idOf(board)));
         const QRect before = outerFrame(idOf(board));
         const QString status = board.controls().get<platform::Label>("Status").Caption();
-        if (byKeys)
-            pressKeys({KeyAltL, KeyF4});
-        else
-            requestClose(idOf(board));
+        askToClose(way, idOf(board));
         QTest::qWait(700); // the manager's round trip, and the program's answer to it
         QVERIFY(!board.isUnloaded());
         QVERIFY(board.isVisible());
@@ -337,14 +351,11 @@ private slots:
     void closeRequestsUnloadTheAboutBox_data() { closeRequestsLeaveTheBoard_data(); }
     void closeRequestsUnloadTheAboutBox()
     {
-        QFETCH(bool, byKeys);
+        QFETCH(QString, way);
         Program program;
         QPointer<platform::Form> box = &look::openWindow(program, QStringLiteral("About"));
         QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
-        if (byKeys)
-            pressKeys({KeyAltL, KeyF4});
-        else
-            requestClose(idOf(*box));
+        askToClose(way, idOf(*box));
         QTRY_VERIFY(!box || static_cast<About*>(box.data())->isUnloaded());
         QVERIFY(program.mainForm->isVisible());
         QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
@@ -359,16 +370,15 @@ private slots:
     void closeRequestsEndTheProgram_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("byKeys");
-        for (const char* window : {"names", "rules"}) {
-            QTest::addRow("%s, _NET_CLOSE_WINDOW", window) << window << false;
-            QTest::addRow("%s, Alt+F4", window) << window << true;
-        }
+        QTest::addColumn<QString>("way");
+        for (const char* window : {"names", "rules"})
+            for (const char* way : {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"})
+                QTest::addRow("%s, %s", window, way) << window << way;
     }
     void closeRequestsEndTheProgram()
     {
         QFETCH(QString, window);
-        QFETCH(bool, byKeys);
+        QFETCH(QString, way);
         QProcess child;
         child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {window});
         QVERIFY(QTest::qWaitFor(
@@ -377,10 +387,7 @@ private slots:
         QVERIFY2(ready.startsWith(QLatin1String("ready ")),
                  qPrintable(ready + child.readAllStandardError()));
         const auto id = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
-        if (byKeys)
-            pressKeys({KeyAltL, KeyF4});
-        else
-            requestClose(id);
+        askToClose(way, id);
         QVERIFY2(child.waitForFinished(10000), "the program did not end");
         const QString rest = QString::fromUtf8(child.readAllStandardOutput());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit,
