@@ -84,8 +84,11 @@ std::optional<QMargins> Form::frameAsked() const
 
 void Form::Show()
 {
-    if (!isVisible())
+    if (!isVisible()) {
         keepOffTaskBar(*this);
+        if (testAttribute(Qt::WA_WState_ExplicitShowHide))
+            restatePlace(*this);
+    }
     show();
     raise();
     activateWindow();

@@ -124,6 +124,18 @@ void keepOffTaskBar(QWidget& window)
     xcb_flush(x->connection);
 }
 
+void restatePlace(QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return;
+    const qreal ratio = window.devicePixelRatioF();
+    const uint32_t place[2] = {static_cast<uint32_t>(qRound(window.geometry().x() * ratio)),
+                               static_cast<uint32_t>(qRound(window.geometry().y() * ratio))};
+    xcb_configure_window(x->connection, x->window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(x->connection);
+}
+
 void askForTitleBar(QWidget& window, bool withCloseBox)
 {
     const auto x = x11(window);

@@ -14,6 +14,11 @@ namespace platform {
 // set before the window is first mapped; Qt merges its own states into it). Elsewhere a no-op.
 void keepOffTaskBar(QWidget& window);
 
+// Tells the X server again where a hidden window's client area stands, before it is shown again:
+// a manager may have left a window it took off the screen elsewhere (metacity, at its frame's
+// corner), and Qt sends nothing for a place it believes unchanged. Elsewhere a no-op.
+void restatePlace(QWidget& window);
+
 // Asks the window manager for a title bar with the caption alone, the window moved and nothing
 // else (withCloseBox false), or with the caption, the window menu and a close box, the window
 // moved and closed (true); never minimised, maximised or resized. X11: _MOTIF_WM_HINTS with

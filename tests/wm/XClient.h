@@ -137,6 +137,26 @@ inline void requestClose(xcb_window_t window)
     xcb_flush(connection());
 }
 
+// What a pager sends to move a window, as the player drags its title bar: the frame's top-left
+// corner moves by (dx, dy).
+inline void moveBy(xcb_window_t window, int dx, int dy)
+{
+    const QRect outer = outerFrame(window);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("_NET_MOVERESIZE_WINDOW");
+    constexpr uint32_t NorthWest = 1, X = 1 << 8, Y = 1 << 9, FromPager = 2 << 12;
+    message.data.data32[0] = NorthWest | X | Y | FromPager;
+    message.data.data32[1] = static_cast<uint32_t>(outer.x() + dx);
+    message.data.data32[2] = static_cast<uint32_t>(outer.y() + dy);
+    xcb_send_event(connection(), 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
+}
+
 // What the manager sends the window when the player closes it (ICCCM's WM_DELETE_WINDOW).
 inline void sendDeleteWindow(xcb_window_t window)
 {

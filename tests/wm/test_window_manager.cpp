@@ -190,12 +190,16 @@ private slots:
     }
     void init() { PlayerName = {QStringLiteral("Ann"), QStringLiteral("Ben")}; }
 
-    void outerFrameCentred_data() { look::addWindowRows(); }
+    // The about box has a rule of its own: aboutBoxStandsOverTheBoard.
+    void outerFrameCentred_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"StartUp", "Orientation", "MainForm"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
     void outerFrameCentred()
     {
         QFETCH(QString, window);
-        if (window == QLatin1String("About"))
-            QSKIP("the about box stands over the board instead (aboutBoxStandsOverTheBoard)");
         Program program;
         platform::Form& form = look::openWindow(program, window);
         QVERIFY(waitUntilFramedAndFocused(idOf(form)));
@@ -210,18 +214,46 @@ private slots:
         QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
     }
 
-    // Across, centred over the board; down, a third of the height difference above the box.
+    // Across, centred over the board; down, a third of the height difference above the box. The
+    // board's frame as the manager drew it, where the player may have dragged it.
+    void aboutBoxStandsOverTheBoard_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("first shown") << "first";
+        QTest::newRow("shown again after OK") << "again";
+        QTest::newRow("after the board was dragged") << "dragged";
+    }
     void aboutBoxStandsOverTheBoard()
     {
+        QFETCH(QString, when);
         Program program;
-        platform::Form& box = look::openWindow(program, QStringLiteral("About"));
-        QVERIFY(waitUntilFramedAndFocused(idOf(box)));
-        const QRect board = outerFrame(idOf(*program.mainForm)), outer = outerFrame(idOf(box));
+        platform::Form* box = &look::openWindow(program, QStringLiteral("About"));
+        MainForm& boardForm = *program.mainForm;
+        QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+        if (when != QLatin1String("first")) {
+            QTest::mouseClick(&controlOf(*box, QStringLiteral("Command1")), Qt::LeftButton);
+            QTRY_VERIFY(!viewable(idOf(*box)));
+        }
+        if (when == QLatin1String("dragged")) {
+            const QRect before = outerFrame(idOf(boardForm));
+            moveBy(idOf(boardForm), -170, 95);
+            QTRY_VERIFY(outerFrame(idOf(boardForm)).topLeft() != before.topLeft());
+            // The program hears of the move from the manager a moment later; a player's click
+            // comes later still.
+            QTRY_COMPARE(boardForm.frameGeometry(), outerFrame(idOf(boardForm)));
+        }
+        if (when != QLatin1String("first")) {
+            QTest::mouseClick(&boardForm.controls().get<platform::CommandButton>("Command1"),
+                              Qt::LeftButton);
+            box = look::aboutBox();
+            QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+        }
+        const QRect board = outerFrame(idOf(boardForm)), outer = outerFrame(idOf(*box));
         const double left = board.x() + (board.width() - outer.width()) / 2.0;
         const double top = board.y() + (board.height() - outer.height()) / 3.0;
-        qInfo("About under %s: outer %d,%d %dx%d, over the board at %.1f,%.1f",
-              qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left,
-              top);
+        qInfo("About (%s) under %s: outer %d,%d %dx%d, over the board at %.1f,%.1f",
+              qPrintable(when), qPrintable(manager()), outer.x(), outer.y(), outer.width(),
+              outer.height(), left, top);
         QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
     }
 
