@@ -113,8 +113,8 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
             nearest = i;
     }
     std::size_t first = nearest, last = nearest;
-    constexpr int CaptionGap =
-        12; // wider than a blank between words, narrower than caption to button
+    // Wider than a blank between words, narrower than the gap from the caption to a button.
+    constexpr int CaptionGap = 12;
     while (first > 0 && shapes[first].first - shapes[first - 1].second <= CaptionGap)
         --first;
     while (last + 1 < shapes.size() && shapes[last + 1].first - shapes[last].second <= CaptionGap)
@@ -151,9 +151,11 @@ void askToClose(const QString& way, xcb_window_t window)
         requestClose(window);
 }
 
+constexpr const char* CloseWays[] = {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"};
+
 void addCloseWays()
 {
-    for (const char* way : {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"})
+    for (const char* way : CloseWays)
         QTest::newRow(way) << QString::fromLatin1(way);
 }
 
@@ -404,7 +406,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("way");
         for (const char* window : {"names", "rules"})
-            for (const char* way : {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"})
+            for (const char* way : CloseWays)
                 QTest::addRow("%s, %s", window, way) << window << way;
     }
     void closeRequestsEndTheProgram()
