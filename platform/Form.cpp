@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <chrono>
 
 namespace platform {
 
@@ -22,9 +23,12 @@ Qt::WindowFlags flagsFor(CloseBox closeBox)
     return flags;
 }
 
-// Some window systems tell a window's frame only once the window is shown. Every form has the
-// same kind of frame, so a form whose frame is unknown is measured with the last frame seen.
-QSize lastFrameExtra(0, 0);
+// A form not shown yet asks the window manager for its frame; where no answer comes, it is
+// measured with the last frame seen, every form having the same kind of frame.
+QMargins lastFrame;
+
+// Managers answer within milliseconds; a manager that does not answer delays a first show by this.
+constexpr std::chrono::milliseconds FrameAnswerBound{1000};
 
 QSize screenSize()
 {
@@ -38,29 +42,53 @@ Form::Form(const QString& caption, double clientWidth, double clientHeight, Clos
 {
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
+    // Before anything asks the manager for the frame, which depends on the title bar.
+    askForTitleBar(*this, closeBox != CloseBox::None);
 }
 
-double Form::Left() const { return pixelsToTwips(frameGeometry().x()); }
-double Form::Top() const { return pixelsToTwips(frameGeometry().y()); }
-QSize Form::outerSize() const
+double Form::Left() const { return pixelsToTwips(geometry().x() - frame().left()); }
+double Form::Top() const { return pixelsToTwips(geometry().y() - frame().top()); }
+double Form::Width() const { return pixelsToTwips(size().width() + frame().left() + frame().right()); }
+double Form::Height() const { return pixelsToTwips(size().height() + frame().top() + frame().bottom()); }
+
+// Placed by the client area: Qt's frame-inclusive move() would count the frame it knows at the
+// move (none before the first show) and again the one the manager has set by the show.
+void Form::setLeft(double twips)
 {
-    const QSize extra = frameGeometry().size() - size();
-    if (extra.isEmpty())
-        return size() + lastFrameExtra;
-    lastFrameExtra = extra;
-    return size() + extra;
+    setGeometry(QRect(QPoint(twipsToPixels(twips) + frame().left(), geometry().y()), size()));
+}
+void Form::setTop(double twips)
+{
+    setGeometry(QRect(QPoint(geometry().x(), twipsToPixels(twips) + frame().top()), size()));
 }
 
-double Form::Width() const { return pixelsToTwips(outerSize().width()); }
-double Form::Height() const { return pixelsToTwips(outerSize().height()); }
+QMargins Form::frame() const
+{
+    const QRect outer = frameGeometry(), inner = geometry();
+    if (outer != inner)
+        lastFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    else if (const std::optional<QMargins> asked = frameAsked())
+        lastFrame = *asked;
+    return lastFrame;
+}
 
-void Form::setLeft(double twips) { move(twipsToPixels(twips), pos().y()); }
-void Form::setTop(double twips) { move(pos().x(), twipsToPixels(twips)); }
+std::optional<QMargins> Form::frameAsked() const
+{
+    if (!frameWasAsked && !testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        frameWasAsked = true;
+        askedFrame = frameBeforeFirstShow(*this, FrameAnswerBound);
+    }
+    return askedFrame;
+}
 
 void Form::Show()
 {
-    if (!isVisible())
+    if (!isVisible()) {
         keepOffTaskBar(*this);
+        if (testAttribute(Qt::WA_WState_ExplicitShowHide))
+            restatePlace(*this);
+    }
     show();
     raise();
     activateWindow();

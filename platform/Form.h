@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -24,8 +25,9 @@ class Form : public QWidget {
 public:
     Form(const QString& caption, double clientWidth, double clientHeight, CloseBox closeBox);
 
-    // Outer geometry in twips, frame and title bar included where the window system reports them
-    // (for a form not shown yet: as the last form shown was framed).
+    // Outer geometry in twips, frame and title bar included where the window system reports them;
+    // a form not shown yet asks the window manager for its frame, waiting a moment at most, and
+    // where none answers it is measured as the last form was framed.
     double Left() const;
     double Top() const;
     double Width() const;
@@ -51,9 +53,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QSize outerSize() const;
+    // Frame and title bar around the client area: as the window system reports it once shown,
+    // as the manager answered before, or else as the last form was framed.
+    QMargins frame() const;
+    // The manager's answer before the first show; nothing where none came. Asks once.
+    std::optional<QMargins> frameAsked() const;
 
     CloseBox closeBox;
+    mutable bool frameWasAsked = false;
+    mutable std::optional<QMargins> askedFrame;
     bool unloaded = false;
     LineLayer lineLayer{*this};
 };

@@ -1,15 +1,43 @@
 #include "platform/WindowSystem.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace platform {
 namespace {
+
+struct X11 {
+    xcb_connection_t* connection;
+    xcb_window_t window;
+    xcb_window_t root;
+};
+
+// The X connection and the window's native id; nothing off X11. Creates the native window.
+std::optional<X11> x11(const QWidget& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    auto* app = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = app ? app->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+    const xcb_window_t root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
+    free(tree);
+    if (root == XCB_WINDOW_NONE)
+        return std::nullopt;
+    return X11{connection, id, root};
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name);
@@ -19,39 +47,159 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return result;
 }
 
-bool hasState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state, xcb_atom_t item)
+// A property of 32-bit items of the given type; empty when the window has none.
+std::vector<uint32_t> items(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                            xcb_atom_t type)
 {
-    auto cookie = xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 1024);
+    auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    bool found = false;
+    std::vector<uint32_t> result;
     if (reply && reply->format == 32) {
-        const auto* items = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        found = std::find(items, items + reply->value_len, item) != items + reply->value_len;
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        result.assign(data, data + reply->value_len);
     }
     free(reply);
-    return found;
+    return result;
 }
+
+bool contains(const std::vector<uint32_t>& list, uint32_t item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The running window manager's check window (EWMH: it names itself on the root and on itself);
+// none when no manager runs.
+xcb_window_t windowManager(const X11& x)
+{
+    const xcb_atom_t check = atom(x.connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto onRoot = items(x.connection, x.root, check, XCB_ATOM_WINDOW);
+    if (onRoot.empty())
+        return XCB_WINDOW_NONE;
+    const auto onItself = items(x.connection, onRoot[0], check, XCB_ATOM_WINDOW);
+    return onItself.size() == 1 && onItself[0] == onRoot[0] ? onRoot[0] : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+QByteArray managerName(const X11& x, xcb_window_t manager)
+{
+    const xcb_atom_t name = atom(x.connection, "_NET_WM_NAME");
+    auto cookie = xcb_get_property(x.connection, 0, manager, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(x.connection, cookie, nullptr);
+    QByteArray result;
+    if (reply && reply->format == 8)
+        result = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                            xcb_get_property_value_length(reply));
+    free(reply);
+    return result;
+}
+
+// Openbox takes the Motif hints' buttons as all or nothing and keeps minimise and maximise on any
+// titled window but a toolbar or a menu; the close box and the window menu it keeps on all.
+bool drawsButtonsByType(const X11& x)
+{
+    const xcb_window_t manager = windowManager(x);
+    return manager != XCB_WINDOW_NONE && managerName(x, manager) == "Openbox";
+}
+
+// _MOTIF_WM_HINTS as window managers read it.
+enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
+enum : uint32_t { FuncMove = 4, FuncClose = 32 };
+enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16 };
+
 } // namespace
 
 void keepOffTaskBar(QWidget& window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    const auto x = x11(window);
+    if (!x)
         return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = atom(x->connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = atom(x->connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
         return;
     // A window shown again may still carry it: Qt keeps the states it finds when it maps a window.
-    if (hasState(connection, id, state, skipTaskbar))
+    if (contains(items(x->connection, x->window, state, XCB_ATOM_ATOM), skipTaskbar))
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
+    xcb_change_property(x->connection, XCB_PROP_MODE_APPEND, x->window, state, XCB_ATOM_ATOM, 32, 1,
                         &skipTaskbar);
-    xcb_flush(connection);
+    xcb_flush(x->connection);
+}
+
+void restatePlace(QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return;
+    const qreal ratio = window.devicePixelRatioF();
+    const uint32_t place[2] = {static_cast<uint32_t>(qRound(window.geometry().x() * ratio)),
+                               static_cast<uint32_t>(qRound(window.geometry().y() * ratio))};
+    xcb_configure_window(x->connection, x->window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(x->connection);
+}
+
+void askForTitleBar(QWidget& window, bool withCloseBox)
+{
+    const auto x = x11(window);
+    if (!x)
+        return;
+    // Qt writes functions alone for a window without a close box, which leaves the decorations to
+    // the manager, and adds resizing to every window; the size is fixed by the size hints too.
+    const uint32_t hints[5] = {
+        HintFunctions | HintDecorations,
+        FuncMove | (withCloseBox ? FuncClose : 0u),
+        DecorBorder | DecorTitle | (withCloseBox ? DecorMenu : 0u),
+        0,
+        0,
+    };
+    const xcb_atom_t motif = atom(x->connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window, motif, motif, 32, 5, hints);
+    if (drawsButtonsByType(*x)) {
+        const xcb_atom_t toolbar = atom(x->connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+        xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window,
+                            atom(x->connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &toolbar);
+    }
+    xcb_flush(x->connection);
+}
+
+std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono::milliseconds bound)
+{
+    const auto x = x11(window);
+    if (!x)
+        return std::nullopt;
+    if (windowManager(*x) == XCB_WINDOW_NONE)
+        return QMargins();
+    const xcb_atom_t request = atom(x->connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t supported = atom(x->connection, "_NET_SUPPORTED");
+    if (!contains(items(x->connection, x->root, supported, XCB_ATOM_ATOM), request))
+        return std::nullopt;
+
+    // Device pixels, left, right, top, bottom.
+    const xcb_atom_t extents = atom(x->connection, "_NET_FRAME_EXTENTS");
+    const auto toLogical = [&window](const std::vector<uint32_t>& e) {
+        const qreal ratio = window.devicePixelRatioF();
+        const auto logical = [ratio](uint32_t v) { return qRound(v / ratio); };
+        return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
+    };
+    if (const auto known = items(x->connection, x->window, extents, XCB_ATOM_CARDINAL); known.size() == 4)
+        return toLogical(known);
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = x->window;
+    message.type = request;
+    xcb_send_event(x->connection, 0, x->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(x->connection);
+    // Qt's event thread owns the connection's events: poll the property rather than wait for
+    // its change notice.
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    do {
+        if (const auto e = items(x->connection, x->window, extents, XCB_ATOM_CARDINAL); e.size() == 4)
+            return toLogical(e);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
 }
 
 } // namespace platform

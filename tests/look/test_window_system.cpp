@@ -132,6 +132,41 @@ private slots:
             QCOMPARE(bool(decorations & DecorMenu), closeBox);
         }
     }
+
+    // A window manager that says it tells frames before the first show, and then never does: the
+    // names window waits a moment at most, then opens centred as the last window was framed
+    // (here, where nothing frames a window, by its client area).
+    void aManagerThatNeverTellsTheFrameDelaysAMomentAtMost()
+    {
+        xcb_connection_t* c = connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_window_t check = xcb_generate_id(c);
+        xcb_create_window(c, 0, check, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t checkAtom = atom("_NET_SUPPORTING_WM_CHECK"), supported = atom("_NET_SUPPORTED");
+        const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS");
+        for (xcb_window_t on : {root, check})
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, on, checkAtom, XCB_ATOM_WINDOW, 32, 1, &check);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, supported, XCB_ATOM_ATOM, 32, 1, &request);
+        xcb_flush(c);
+        const auto leave = qScopeGuard([&] {
+            xcb_delete_property(c, root, checkAtom);
+            xcb_delete_property(c, root, supported);
+            xcb_destroy_window(c, check);
+            xcb_flush(c);
+        });
+
+        QElapsedTimer clock;
+        clock.start();
+        Program program;
+        platform::Form& names = look::openWindow(program, QStringLiteral("StartUp"));
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= 900 && waited < 3000, qPrintable(QString::number(waited)));
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(names.frameGeometry().topLeft(),
+                 QPoint(qRound((screen.width() - names.width()) / 2.0),
+                        qRound((screen.height() - names.height()) / 2.0)));
+    }
 };
 
 KORVELLO_TEST_MAIN(WindowSystemTest)

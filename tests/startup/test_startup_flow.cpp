@@ -330,10 +330,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect outer = window.frameGeometry();
-        // The window system tells a window's frame only once it is shown, so a window centred
-        // before its first showing is centred by its client size.
-        if (outer.size() != window.size())
-            QEXPECT_FAIL("", "the frame is unknown when the window is centred", Continue);
         QVERIFY(std::abs(outer.x() - (screen.width() - outer.width()) / 2.0) <= 0.5 &&
                 std::abs(outer.y() - (screen.height() - outer.height()) / 2.0) <= 0.5);
     }

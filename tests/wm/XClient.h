@@ -1,0 +1,209 @@
+#pragma once
+// What a pager, a keyboard or the window manager itself sees and does on the X server, for the
+// tests that run the program under a real window manager. Uses the program's own connection: to
+// the X server it is one more client request like any other.
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRect>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+#include <vector>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+namespace xclient {
+
+inline xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+inline xcb_atom_t atom(const char* name)
+{
+    auto cookie = xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return result;
+}
+
+inline QByteArray atomName(xcb_atom_t a)
+{
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), a), nullptr);
+    QByteArray name;
+    if (reply)
+        name = QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    free(reply);
+    return name;
+}
+
+// A property of 32-bit items as the X server holds it; empty when the window has none.
+inline std::vector<uint32_t> items(xcb_window_t window, const char* name)
+{
+    auto cookie =
+        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    std::vector<uint32_t> result;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        result.assign(data, data + reply->value_len);
+    }
+    free(reply);
+    return result;
+}
+
+// The atoms of a list property by name, e.g. "_NET_WM_ACTION_CLOSE".
+inline QByteArrayList atomNames(xcb_window_t window, const char* name)
+{
+    QByteArrayList names;
+    for (uint32_t a : items(window, name))
+        names << atomName(a);
+    return names;
+}
+
+// The outer frame as the window manager drew it: the client area on the root window, grown by
+// _NET_FRAME_EXTENTS. Empty until the manager has framed the window.
+inline QRect outerFrame(xcb_window_t window)
+{
+    const auto extents = items(window, "_NET_FRAME_EXTENTS");
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr);
+    QRect outer;
+    if (extents.size() == 4 && geometry && at) {
+        const QRect client(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        outer =
+            client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    }
+    free(geometry);
+    free(at);
+    return outer;
+}
+
+inline xcb_window_t inputFocus()
+{
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+    free(reply);
+    return focus;
+}
+
+inline bool viewable(xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection(), xcb_get_window_attributes(connection(), window), nullptr);
+    const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(reply);
+    return result;
+}
+
+// Managed: framed, mapped and holding the keyboard focus, as a new window of the program is.
+inline bool waitUntilFramedAndFocused(xcb_window_t window, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(
+        [window] {
+            return viewable(window) && !outerFrame(window).isEmpty() && inputFocus() == window;
+        },
+        timeoutMs);
+}
+
+// What a task bar or pager sends when the player closes a window there: the manager handles it
+// as it handles its own close box.
+inline void requestClose(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("_NET_CLOSE_WINDOW");
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    message.data.data32[1] = 2; // from a pager, on the player's behalf
+    xcb_send_event(connection(), 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
+}
+
+// What a pager sends to move a window, as the player drags its title bar: the frame's top-left
+// corner moves by (dx, dy).
+inline void moveBy(xcb_window_t window, int dx, int dy)
+{
+    const QRect outer = outerFrame(window);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("_NET_MOVERESIZE_WINDOW");
+    constexpr uint32_t NorthWest = 1, X = 1 << 8, Y = 1 << 9, FromPager = 2 << 12;
+    message.data.data32[0] = NorthWest | X | Y | FromPager;
+    message.data.data32[1] = static_cast<uint32_t>(outer.x() + dx);
+    message.data.data32[2] = static_cast<uint32_t>(outer.y() + dy);
+    xcb_send_event(connection(), 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
+}
+
+// What the manager sends the window when the player closes it (ICCCM's WM_DELETE_WINDOW).
+inline void sendDeleteWindow(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
+}
+
+inline xcb_keycode_t keycodeOf(uint32_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection());
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        connection(), xcb_get_keyboard_mapping(connection(), setup->min_keycode, count), nullptr);
+    xcb_keycode_t found = 0;
+    if (map) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int i = 0; i < count * map->keysyms_per_keycode && !found; ++i)
+            if (syms[i] == keysym)
+                found =
+                    static_cast<xcb_keycode_t>(setup->min_keycode + i / map->keysyms_per_keycode);
+    }
+    free(map);
+    return found;
+}
+
+// Presses the keys in order and releases them in reverse, as fingers on a keyboard would.
+inline void pressKeys(std::initializer_list<uint32_t> keysyms)
+{
+    std::vector<xcb_keycode_t> codes;
+    for (uint32_t sym : keysyms)
+        codes.push_back(keycodeOf(sym));
+    for (xcb_keycode_t code : codes)
+        xcb_test_fake_input(connection(), XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        xcb_test_fake_input(connection(), XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            0);
+    xcb_flush(connection());
+}
+
+enum : uint32_t { KeyAltL = 0xffe9, KeyF4 = 0xffc1 };
+
+} // namespace xclient

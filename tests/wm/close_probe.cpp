@@ -1,0 +1,42 @@
+// A helper for test_window_manager: runs the real program to the names window ("names") or, by
+// its Start button, to the rules window ("rules"), waits until the window manager has framed it
+// and given it the keyboard focus, and prints "ready WINDOW-ID". The test then closes the window
+// the way a player does, through the manager, and reads how the program ended.
+
+#include "app/Program.h"
+#include "platform/Application.h"
+#include "wm/XClient.h"
+
+#include <cstdio>
+#include <QTest>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    const QString window = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (window != QLatin1String("names") && window != QLatin1String("rules")) {
+        std::fprintf(stderr, "usage: close_probe names|rules\n");
+        return 2;
+    }
+    auto app = platform::startApplication(argc, argv);
+    Program program;
+    program.start();
+    QTimer::singleShot(0, [&] {
+        platform::Form* form = &*program.startUp;
+        if (window == QLatin1String("rules")) {
+            QTest::mouseClick(&program.startUp->Start(), Qt::LeftButton);
+            form = &*program.orientation;
+        }
+        const auto id = static_cast<xcb_window_t>(form->winId());
+        if (!xclient::waitUntilFramedAndFocused(id)) {
+            std::printf("not framed\n");
+            std::fflush(stdout);
+            std::_Exit(4);
+        }
+        std::printf("ready %u\n", id);
+        std::fflush(stdout);
+    });
+    const int status = app->exec();
+    std::printf("event loop returned\n");
+    return status == 0 ? 5 : status;
+}

@@ -1,0 +1,435 @@
+// The four windows under a real window manager (openbox, xfwm4 or metacity, named by KORVELLO_WM;
+// tools/with-wm starts it on the test's own X server), read back from the X server: each window
+// centred by its outer frame, the about box over the board, the hints and the actions the manager
+// allows, the buttons it draws in each title bar, the keyboard focus, and what the manager's
+// close requests do.
+
+#include "app/Module.h"
+#include "look/OpenWindow.h"
+#include "support/TestMain.h"
+#include "wm/XClient.h"
+
+#include <map>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+using namespace xclient;
+
+namespace {
+
+QString manager()
+{
+    return qEnvironmentVariable("KORVELLO_WM");
+}
+
+xcb_window_t idOf(const QWidget& window)
+{
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+// Bits of _MOTIF_WM_HINTS.
+enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
+enum : uint32_t { FuncMove = 4, FuncClose = 32 };
+enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16 };
+
+// What a manager draws by its own policy whatever the hints say: the buttons at each end of the
+// title bar, counted as below, of the board (caption alone by design) and of a window with a
+// close box (caption, window menu and close box by design).
+struct Policy {
+    int boardLeft, boardRight, dialogLeft, dialogRight;
+    bool boardMayClose; // lists the close action for the board, though closing it does nothing
+};
+const std::map<QString, Policy> policies = {
+    // The window-menu icon and the close box on every titled window.
+    {QStringLiteral("openbox"), {1, 1, 1, 1, true}},
+    // The roll-up (shade) button on every window; the window menu and close box as asked.
+    {QStringLiteral("xfwm4"), {0, 1, 1, 2, true}},
+    // The window-menu button on every titled window (tools/with-wm gives it a layout with every
+    // button); the others as asked.
+    {QStringLiteral("metacity"), {1, 0, 1, 1, false}},
+};
+
+// The buttons drawn at the two ends of a title bar, from a grab of the screen. A column holds ink
+// where a pixel stands out from its row's commonest colour, which is the bar's own shading, so the
+// bar's gradient and its lines across are no ink. Neighbouring ink columns form one shape; the
+// caption is the chain of shapes, close together, around the bar's middle; every other shape is a
+// button (or the window-menu icon).
+struct Buttons {
+    int left = 0, right = 0;
+};
+
+Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
+{
+    const int border = int(extents[0]), top = int(extents[2]);
+    // A manager paints a new frame a moment after mapping it: the grab counts once it is steady.
+    const auto grab = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, outer.x(), outer.y(), outer.width(), top)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QImage bar = grab(), previous;
+    for (int i = 0; i < 20 && bar != previous; ++i) {
+        QTest::qWait(100);
+        previous = std::exchange(bar, grab());
+    }
+    const int x0 = border + 2, x1 = bar.width() - int(extents[1]) - 2;
+    std::vector<bool> ink(bar.width(), false);
+    for (int y = 3; y < bar.height() - 3; ++y) {
+        std::map<QRgb, int> counts;
+        for (int x = x0; x < x1; ++x)
+            ++counts[bar.pixel(x, y)];
+        const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        for (int x = x0; x < x1; ++x) {
+            const QRgb p = bar.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(ground)), std::abs(qGreen(p) - qGreen(ground)),
+                          std::abs(qBlue(p) - qBlue(ground))});
+            if (d > 48)
+                ink[x] = true;
+        }
+    }
+    std::vector<std::pair<int, int>> shapes; // first and last column
+    for (int x = x0; x < x1; ++x) {
+        if (!ink[x])
+            continue;
+        if (!shapes.empty() && x - shapes.back().second <= 2)
+            shapes.back().second = x;
+        else
+            shapes.push_back({x, x});
+    }
+    if (shapes.empty())
+        return {};
+    const int middle = bar.width() / 2;
+    std::size_t nearest = 0;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const auto distance = [middle](auto s) {
+            return std::max({0, s.first - middle, middle - s.second});
+        };
+        if (distance(shapes[i]) < distance(shapes[nearest]))
+            nearest = i;
+    }
+    std::size_t first = nearest, last = nearest;
+    // Wider than a blank between words, narrower than the gap from the caption to a button.
+    constexpr int CaptionGap = 12;
+    while (first > 0 && shapes[first].first - shapes[first - 1].second <= CaptionGap)
+        --first;
+    while (last + 1 < shapes.size() && shapes[last + 1].first - shapes[last].second <= CaptionGap)
+        ++last;
+    QString seen;
+    for (auto [a, b] : shapes)
+        seen += QStringLiteral(" %1-%2").arg(a).arg(b);
+    qInfo("title bar shapes (columns):%s; caption %d-%d", qPrintable(seen), shapes[first].first,
+          shapes[last].second);
+    return {int(first), int(shapes.size() - 1 - last)};
+}
+
+// A window of the window system's own kind, every button asked for: the manager's drawing of the
+// buttons the program's windows must not have.
+class PlainWindow : public QWidget {
+public:
+    explicit PlainWindow(const QString& caption, QSize size)
+    {
+        setWindowTitle(caption);
+        resize(size);
+        move(20, 20);
+    }
+};
+
+// A close request the way `way` names: "_NET_CLOSE_WINDOW" from a task bar, which the manager
+// handles; "Alt+F4", the manager's key; "WM_DELETE_WINDOW", what the manager then sends.
+void askToClose(const QString& way, xcb_window_t window)
+{
+    if (way == QLatin1String("Alt+F4"))
+        pressKeys({KeyAltL, KeyF4});
+    else if (way == QLatin1String("WM_DELETE_WINDOW"))
+        sendDeleteWindow(window);
+    else
+        requestClose(window);
+}
+
+constexpr const char* CloseWays[] = {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"};
+
+void addCloseWays()
+{
+    for (const char* way : CloseWays)
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+bool isBoard(const QString& window)
+{
+    return window == QLatin1String("MainForm");
+}
+
+// A control of one of the four windows, by its name as "Player(0)" or "OK".
+QWidget& controlOf(platform::Form& form, const QString& control)
+{
+    const QByteArray name = control.section(u'(', 0, 0).toLatin1();
+    const int index =
+        control.contains(u'(') ? control.section(u'(', 1).chopped(1).toInt() : platform::NoIndex;
+    if (auto* names = qobject_cast<StartUp*>(&form))
+        return names->controls().get<QWidget>(name.constData(), index);
+    if (auto* rules = qobject_cast<Orientation*>(&form))
+        return rules->controls().get<QWidget>(name.constData(), index);
+    if (auto* board = qobject_cast<MainForm*>(&form))
+        return board->controls().get<QWidget>(name.constData(), index);
+    return qobject_cast<About*>(&form)->controls().get<QWidget>(name.constData(), index);
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(connection(), "the test needs the xcb platform");
+        QVERIFY2(policies.count(manager()), "run under tools/with-wm openbox|xfwm4|metacity");
+        QVERIFY2(!items(root(), "_NET_SUPPORTING_WM_CHECK").empty(), "no window manager runs");
+    }
+    void init() { PlayerName = {QStringLiteral("Ann"), QStringLiteral("Ben")}; }
+
+    // The about box has a rule of its own: aboutBoxStandsOverTheBoard.
+    void outerFrameCentred_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"StartUp", "Orientation", "MainForm"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void outerFrameCentred()
+    {
+        QFETCH(QString, window);
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+        const QRect outer = outerFrame(idOf(form));
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const double left = (screen.width() - outer.width()) / 2.0;
+        const double top = (screen.height() - outer.height()) / 2.0;
+        qInfo("%s under %s: outer %d,%d %dx%d, centred %.1f,%.1f", qPrintable(window),
+              qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left,
+              top);
+        QVERIFY(outer.size() != form.size()); // the manager framed it
+        QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
+    }
+
+    // Across, centred over the board; down, a third of the height difference above the box. The
+    // board's frame as the manager drew it, where the player may have dragged it.
+    void aboutBoxStandsOverTheBoard_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("first shown") << "first";
+        QTest::newRow("shown again after OK") << "again";
+        QTest::newRow("after the board was dragged") << "dragged";
+    }
+    void aboutBoxStandsOverTheBoard()
+    {
+        QFETCH(QString, when);
+        Program program;
+        platform::Form* box = &look::openWindow(program, QStringLiteral("About"));
+        MainForm& boardForm = *program.mainForm;
+        QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+        if (when != QLatin1String("first")) {
+            QTest::mouseClick(&controlOf(*box, QStringLiteral("Command1")), Qt::LeftButton);
+            QTRY_VERIFY(!viewable(idOf(*box)));
+        }
+        if (when == QLatin1String("dragged")) {
+            const QRect before = outerFrame(idOf(boardForm));
+            moveBy(idOf(boardForm), -170, 95);
+            QTRY_VERIFY(outerFrame(idOf(boardForm)).topLeft() != before.topLeft());
+            // The program hears of the move from the manager a moment later; a player's click
+            // comes later still.
+            QTRY_COMPARE(boardForm.frameGeometry(), outerFrame(idOf(boardForm)));
+        }
+        if (when != QLatin1String("first")) {
+            QTest::mouseClick(&boardForm.controls().get<platform::CommandButton>("Command1"),
+                              Qt::LeftButton);
+            box = look::aboutBox();
+            QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+        }
+        const QRect board = outerFrame(idOf(boardForm)), outer = outerFrame(idOf(*box));
+        const double left = board.x() + (board.width() - outer.width()) / 2.0;
+        const double top = board.y() + (board.height() - outer.height()) / 3.0;
+        qInfo("About (%s) under %s: outer %d,%d %dx%d, over the board at %.1f,%.1f",
+              qPrintable(when), qPrintable(manager()), outer.x(), outer.y(), outer.width(),
+              outer.height(), left, top);
+        QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
+    }
+
+    // The hints as the manager reads them, and the actions it then allows: moving always, closing
+    // where there is a close box, never minimising, maximising or resizing.
+    void hintsAndAllowedActions_data() { look::addWindowRows(); }
+    void hintsAndAllowedActions()
+    {
+        QFETCH(QString, window);
+        const bool closeBox = !isBoard(window);
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+        const std::vector<uint32_t> motif = items(idOf(form), "_MOTIF_WM_HINTS");
+        QVERIFY(motif.size() >= 3);
+        QCOMPARE(motif[0], HintFunctions | HintDecorations);
+        QCOMPARE(motif[1], FuncMove | (closeBox ? FuncClose : 0u));
+        QCOMPARE(motif[2], DecorBorder | DecorTitle | (closeBox ? DecorMenu : 0u));
+
+        const QByteArrayList actions = atomNames(idOf(form), "_NET_WM_ALLOWED_ACTIONS");
+        qInfo("%s under %s allows %s", qPrintable(window), qPrintable(manager()),
+              actions.join(' ').constData());
+        QVERIFY(actions.contains("_NET_WM_ACTION_MOVE"));
+        for (const char* never : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                  "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+            QVERIFY2(!actions.contains(never), never);
+        const bool mayClose = closeBox || policies.at(manager()).boardMayClose;
+        QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
+    }
+
+    // The buttons each title bar shows, against the manager's drawing of a window of its own
+    // kind with every button, the same caption and the same size: that one has at least
+    // minimise and maximise more at its right end, which the counting must see.
+    void titleBarButtons_data() { look::addWindowRows(); }
+    void titleBarButtons()
+    {
+        QFETCH(QString, window);
+        const Policy& policy = policies.at(manager());
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+        const Buttons seen =
+            buttonsOf(outerFrame(idOf(form)), items(idOf(form), "_NET_FRAME_EXTENTS"));
+
+        PlainWindow plain(form.windowTitle(), form.size());
+        plain.show();
+        QVERIFY(waitUntilFramedAndFocused(idOf(plain)));
+        const Buttons all =
+            buttonsOf(outerFrame(idOf(plain)), items(idOf(plain), "_NET_FRAME_EXTENTS"));
+        qInfo("%s under %s: buttons %d left, %d right; a plain window's %d left, %d right",
+              qPrintable(window), qPrintable(manager()), seen.left, seen.right, all.left,
+              all.right);
+
+        QCOMPARE(seen.left, isBoard(window) ? policy.boardLeft : policy.dialogLeft);
+        QCOMPARE(seen.right, isBoard(window) ? policy.boardRight : policy.dialogRight);
+        QVERIFY(all.right >= seen.right + 2);
+    }
+
+    // The manager gives each new window the keyboard focus, and inside it the first control of
+    // its focus order has it.
+    void focusWhenOpened_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("StartUp") << "StartUp"
+                                 << "Player(0)";
+        QTest::newRow("Orientation") << "Orientation"
+                                     << "OK";
+        QTest::newRow("MainForm") << "MainForm"
+                                  << "ExitButton";
+        QTest::newRow("About") << "About"
+                               << "Command1";
+    }
+    void focusWhenOpened()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->window(), &form);
+        QCOMPARE(focus, &controlOf(form, control));
+    }
+
+    // Keys typed as soon as the names window opens land in the first name box, without a click.
+    void typingNeedsNoClick()
+    {
+        Program program;
+        program.start();
+        StartUp& names = *program.startUp;
+        QVERIFY(waitUntilFramedAndFocused(idOf(names)));
+        pressKeys({'k'});
+        pressKeys({'o'});
+        QTRY_COMPARE(names.Player(0).Text(), QStringLiteral("ko"));
+        QCOMPARE(names.Player(1).Text(), QString());
+    }
+
+    // The board has no close box: a close through the manager, from a task bar or by Alt+F4, or
+    // the request the manager sends, leaves it on the screen and the game as it was.
+    void closeRequestsLeaveTheBoard_data()
+    {
+        QTest::addColumn<QString>("way");
+        addCloseWays();
+    }
+    void closeRequestsLeaveTheBoard()
+    {
+        QFETCH(QString, way);
+        Program program;
+        MainForm& board =
+            static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
+        QVERIFY(waitUntilFramedAndFocused(idOf(board)));
+        const QRect before = outerFrame(idOf(board));
+        const QString status = board.controls().get<platform::Label>("Status").Caption();
+        askToClose(way, idOf(board));
+        QTest::qWait(700); // the manager's round trip, and the program's answer to it
+        QVERIFY(!board.isUnloaded());
+        QVERIFY(board.isVisible());
+        QVERIFY(viewable(idOf(board)));
+        QCOMPARE(outerFrame(idOf(board)), before);
+        QCOMPARE(board.controls().get<platform::Label>("Status").Caption(), status);
+    }
+
+    // The about box's close box unloads it; the board's About button then shows a new one.
+    void closeRequestsUnloadTheAboutBox_data() { closeRequestsLeaveTheBoard_data(); }
+    void closeRequestsUnloadTheAboutBox()
+    {
+        QFETCH(QString, way);
+        Program program;
+        QPointer<platform::Form> box = &look::openWindow(program, QStringLiteral("About"));
+        QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+        askToClose(way, idOf(*box));
+        QTRY_VERIFY(!box || static_cast<About*>(box.data())->isUnloaded());
+        QVERIFY(program.mainForm->isVisible());
+        QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
+                          Qt::LeftButton);
+        About* again = look::aboutBox();
+        QVERIFY(again);
+        QVERIFY(waitUntilFramedAndFocused(idOf(*again)));
+    }
+
+    // The close boxes of the names and rules windows end the program with status 0, in a child
+    // process that runs the real program.
+    void closeRequestsEndTheProgram_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("way");
+        for (const char* window : {"names", "rules"})
+            for (const char* way : CloseWays)
+                QTest::addRow("%s, %s", window, way) << window << way;
+    }
+    void closeRequestsEndTheProgram()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, way);
+        QProcess child;
+        child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {window});
+        QVERIFY(QTest::qWaitFor(
+            [&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 20000));
+        const QString ready = QString::fromUtf8(child.readLine()).trimmed();
+        QVERIFY2(ready.startsWith(QLatin1String("ready ")),
+                 qPrintable(ready + child.readAllStandardError()));
+        const auto id = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
+        askToClose(way, id);
+        QVERIFY2(child.waitForFinished(10000), "the program did not end");
+        const QString rest = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+                 qPrintable(child.readAllStandardError()));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(rest, QString()); // nothing ran after the end
+    }
+};
+
+KORVELLO_TEST_MAIN(WindowManagerTest)
+#include "test_window_manager.moc"
