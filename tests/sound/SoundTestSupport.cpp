@@ -159,12 +159,29 @@ Heard MonitorRecorder::stop(std::chrono::milliseconds tail)
     return analyse(samples, kRate);
 }
 
+std::optional<MonitorRecorder::Clock::time_point>
+MonitorRecorder::firstHeardAfter(Clock::time_point since, float threshold) const
+{
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const std::size_t piece = i / kPieceFrames;
+        const auto framesAfter = long(kPieceFrames - 1 - i % kPieceFrames);
+        const auto at =
+            arrivals[piece] - std::chrono::microseconds(framesAfter * 1'000'000 / kRate);
+        if (at >= since && std::abs(samples[i]) > threshold)
+            return at;
+    }
+    return std::nullopt;
+}
+
 void MonitorRecorder::run()
 {
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
+    // The null sink's own two channels, of which the left is kept: a recording downmixed to
+    // mono would come out at another level on each server.
+    constexpr int kChannels = 2;
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, kChannels};
     pa_buffer_attr buffer;
     std::memset(&buffer, 0xff, sizeof buffer);
-    buffer.fragsize = std::uint32_t(kRate / 100 * sizeof(float)); // 10 ms pieces
+    buffer.fragsize = std::uint32_t(kPieceFrames * kChannels * sizeof(float));
     int error = 0;
     pa_simple* monitor =
         pa_simple_new(nullptr, "korvello-sound-test", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
@@ -173,12 +190,15 @@ void MonitorRecorder::run()
         stopping = true;
         return;
     }
-    std::vector<float> piece(kRate / 100);
+    std::vector<float> piece(kPieceFrames * kChannels);
     while (!stopping) {
         if (pa_simple_read(monitor, piece.data(), piece.size() * sizeof(float), &error) < 0)
             break;
-        if (keeping)
-            samples.insert(samples.end(), piece.begin(), piece.end());
+        if (keeping) {
+            arrivals.push_back(Clock::now());
+            for (std::size_t i = 0; i < piece.size(); i += kChannels)
+                samples.push_back(piece[i]);
+        }
         live = true;
     }
     pa_simple_free(monitor);
