@@ -124,9 +124,18 @@ Heard analyse(const std::vector<float>& samples, int rate, float threshold)
     if (first > last)
         return heard;
     heard.seconds = double(last - first) / rate;
+    // Crossings count only from one side of a small band around zero to the other: PipeWire's
+    // silences are not exactly zero, and their faint noise would count as a high pitch.
+    const float band = threshold / 2;
     int crossings = 0;
-    for (std::size_t i = first + 1; i <= last; ++i)
-        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    int side = 0;
+    for (std::size_t i = first; i <= last; ++i) {
+        const int now = samples[i] > band ? 1 : samples[i] < -band ? -1 : 0;
+        if (now != 0 && now != side) {
+            crossings += side != 0;
+            side = now;
+        }
+    }
     heard.hz = heard.seconds > 0 ? crossings / 2.0 / heard.seconds : 0;
     return heard;
 }
