@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -111,6 +112,14 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     if (!ensureConnection())
         return false;
 
+    if (stoppedAnswering()) {
+        // Nothing more is queued for a server that does not listen, and what it holds is stale
+        // by the time it answers again: it drops that as soon as it reads on.
+        if (!std::exchange(staleOnServer, true))
+            forget(pa_stream_flush(stream, nullptr, nullptr));
+        return false;
+    }
+    staleOnServer = false;
     const bool cutting = stillPlaying();
     cancelDrain();
     forget(trigger);
@@ -257,6 +266,7 @@ void PulseOutput::closeStream()
     cancelDrain();
     forget(trigger);
     trigger = nullptr;
+    staleOnServer = false;
     pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_set_write_callback(stream, nullptr, nullptr);
     if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
@@ -306,6 +316,13 @@ void PulseOutput::feed()
     }
     if (bytesSent == total && !drain)
         drain = pa_stream_drain(stream, &PulseOutput::onDrained, this);
+}
+
+// The server has not answered for the sound before, though that sound's length has passed.
+bool PulseOutput::stoppedAnswering() const
+{
+    return stream && trigger && pa_operation_get_state(trigger) == PA_OPERATION_RUNNING &&
+           Clock::now() >= soundEnd;
 }
 
 // A sound sounds while its length lasts. Past it, the server still holds what its latency keeps

@@ -32,7 +32,8 @@ public:
     // Starts `sound` and returns at once. A sound started before that is still within its
     // length is cut; one whose length has passed plays out what the server still holds of it
     // first, so that sounds played one after the other follow each other without a gap. False
-    // when no server can take it now. The sound is shared, not copied, until it has been sent.
+    // when no server can take it now, also while the server has not answered for the sound
+    // before. The sound is shared, not copied, until it has been sent.
     bool start(std::shared_ptr<const Pcm> sound);
 
     // Whether the server has acknowledged the sound started last.
@@ -50,6 +51,7 @@ private:
     void closeStream();
     void feed();
     bool stillPlaying() const;
+    bool stoppedAnswering() const;
     void cancelDrain();
     void settle(Outcome outcome);
     void corkWhenIdle();
@@ -74,6 +76,7 @@ private:
     std::chrono::steady_clock::time_point soundEnd; // when its length has passed
     std::size_t bytesSent = 0;
     pa_operation* trigger = nullptr; // done once the server has the sound's first piece
+    bool staleOnServer = false;      // flushed while the server did not answer
     pa_operation* drain = nullptr;
     Outcome outcome = Outcome::Failed;
 };

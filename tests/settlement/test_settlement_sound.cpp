@@ -143,7 +143,13 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // the player's retry
         } else {
             ::kill(pid_t(serverPid), SIGCONT);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // What the frozen server was last given is stale: it must not play once it thaws.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            soundtest::MonitorRecorder quiet;
+            QVERIFY(quiet.recording());
+            const double stalePeak = quiet.stop(std::chrono::milliseconds(400)).peak;
+            QVERIFY2(stalePeak < 0.05,
+                     qPrintable(QStringLiteral("stale sound at %1").arg(stalePeak)));
         }
         soundtest::MonitorRecorder monitor;
         QVERIFY(monitor.recording());
