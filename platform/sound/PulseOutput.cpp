@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -111,9 +112,20 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     if (!ensureConnection())
         return false;
 
-    const bool cutting = sound && outcome == Outcome::Pending && bytesSent > 0;
+    if (stoppedAnswering()) {
+        // Nothing more is queued for a server that does not listen, and what it holds is stale
+        // by the time it answers again: it drops that as soon as it reads on.
+        if (!std::exchange(staleOnServer, true))
+            forget(pa_stream_flush(stream, nullptr, nullptr));
+        return false;
+    }
+    staleOnServer = false;
+    const bool cutting = stillPlaying();
     cancelDrain();
+    forget(trigger);
+    trigger = nullptr;
     sound = std::move(next);
+    soundEnd = Clock::now() + sound->length();
     bytesSent = 0;
     outcome = Outcome::Pending;
 
@@ -137,16 +149,13 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     return true;
 }
 
-bool PulseOutput::waitUntilPlayed(Clock::time_point end, Clock::duration lateness)
+bool PulseOutput::acknowledged()
 {
     if (!loop)
         return false;
     LoopLock lock(loop);
-    auto settled = [this] { return outcome != Outcome::Pending; };
-    waitInLoop(loop, context, end, settled);
-    if (bytesSent > 0)
-        waitInLoop(loop, context, end + lateness, settled);
-    return outcome == Outcome::Played;
+    return trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE &&
+           outcome != Outcome::Failed;
 }
 
 void PulseOutput::stop()
@@ -182,9 +191,11 @@ bool PulseOutput::ensureConnection()
         return false;
     lastConnectAttempt = now;
 
+    // Mixers find the program's desktop entry and icon by the desktop id.
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Korvello");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "korvello");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, KORVELLO_APP_ID);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, KORVELLO_APP_ID);
     context =
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Korvello", properties);
     pa_proplist_free(properties);
@@ -253,6 +264,9 @@ void PulseOutput::closeStream()
     if (!stream)
         return;
     cancelDrain();
+    forget(trigger);
+    trigger = nullptr;
+    staleOnServer = false;
     pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_set_write_callback(stream, nullptr, nullptr);
     if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
@@ -293,13 +307,33 @@ void PulseOutput::feed()
         const auto* bytes = reinterpret_cast<const char*>(sound->samples.data());
         if (pa_stream_write(stream, bytes + bytesSent, piece, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
+        if (bytesSent == 0) {
+            // A sound shorter than the prebuffer would otherwise wait for more data. The
+            // server's answer tells that it has the sound and is listening.
+            trigger = pa_stream_trigger(stream, nullptr, nullptr);
+        }
         bytesSent += piece;
     }
-    if (bytesSent == total && !drain) {
-        // A sound shorter than the prebuffer would otherwise wait for more data.
-        forget(pa_stream_trigger(stream, nullptr, nullptr));
+    if (bytesSent == total && !drain)
         drain = pa_stream_drain(stream, &PulseOutput::onDrained, this);
-    }
+}
+
+// The server has not answered for the sound before, though that sound's length has passed.
+bool PulseOutput::stoppedAnswering() const
+{
+    return stream && trigger && pa_operation_get_state(trigger) == PA_OPERATION_RUNNING &&
+           Clock::now() >= soundEnd;
+}
+
+// A sound sounds while its length lasts. Past it, the server still holds what its latency keeps
+// back, and the next sound follows that; unless the server has not even acknowledged the sound,
+// when whatever it holds is stale.
+bool PulseOutput::stillPlaying() const
+{
+    if (!sound || outcome != Outcome::Pending || bytesSent == 0)
+        return false;
+    const bool answered = trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE;
+    return Clock::now() < soundEnd || !answered;
 }
 
 void PulseOutput::cancelDrain()

@@ -1,8 +1,9 @@
 #pragma once
-// Plays decoded sounds on a PulseAudio server (PipeWire serves the same protocol), one at a time,
-// over one connection and one stream kept between calls. A thread of its own runs the
-// connection, so callers only hand a sound over and, if they like, wait for its end. Without a
-// server every call fails at once; a new connection is tried at most once a second.
+// Plays decoded sounds on a PulseAudio server (PipeWire serves the same protocol through
+// pipewire-pulse), one at a time, over one connection and one stream kept between calls. A thread
+// of its own runs the connection, so callers only hand a sound over; how long it lasts is theirs
+// to keep. Without a server every call fails at once; a new connection is tried at most once a
+// second. A server that stops answering costs no time: nothing here waits for its replies.
 
 #include "platform/sound/Pcm.h"
 
@@ -28,15 +29,15 @@ public:
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
-    // Starts `sound` in place of any sound still playing and returns at once. False when no
-    // server can take it now. The sound is shared, not copied, until it has been sent.
+    // Starts `sound` and returns at once. A sound started before that is still within its
+    // length is cut; one whose length has passed plays out what the server still holds of it
+    // first, so that sounds played one after the other follow each other without a gap. False
+    // when no server can take it now, also while the server has not answered for the sound
+    // before. The sound is shared, not copied, until it has been sent.
     bool start(std::shared_ptr<const Pcm> sound);
 
-    // Waits until the sound started last has been played out or the server is lost, but not
-    // past `end`, or past `end + lateness` once the sound has gone out to the server (a server
-    // that never answers costs nothing beyond the sound's length). True when it was played out.
-    bool waitUntilPlayed(std::chrono::steady_clock::time_point end,
-                         std::chrono::steady_clock::duration lateness);
+    // Whether the server has acknowledged the sound started last.
+    bool acknowledged();
 
     // Cuts the sound that plays; returns once the server has dropped it, or after a short while.
     void stop();
@@ -49,6 +50,8 @@ private:
     void openStream();
     void closeStream();
     void feed();
+    bool stillPlaying() const;
+    bool stoppedAnswering() const;
     void cancelDrain();
     void settle(Outcome outcome);
     void corkWhenIdle();
@@ -69,8 +72,11 @@ private:
     pa_time_event* idleTimer = nullptr; // corks the stream after a pause
     std::optional<std::chrono::steady_clock::time_point> lastConnectAttempt;
 
-    std::shared_ptr<const Pcm> sound; // the sound started last
+    std::shared_ptr<const Pcm> sound;               // the sound started last
+    std::chrono::steady_clock::time_point soundEnd; // when its length has passed
     std::size_t bytesSent = 0;
+    pa_operation* trigger = nullptr; // done once the server has the sound's first piece
+    bool staleOnServer = false;      // flushed while the server did not answer
     pa_operation* drain = nullptr;
     Outcome outcome = Outcome::Failed;
 };

@@ -12,8 +12,6 @@ namespace platform {
 namespace {
 // Room for the game's five sounds many times over, and for one sound of the longest kind.
 constexpr std::size_t kCacheBytes = std::size_t(32) << 20;
-// How long a synchronous call may wait beyond the sound's length for the server to finish it.
-constexpr auto kLateness = std::chrono::milliseconds(250);
 
 SoundSink& sink()
 {
@@ -70,10 +68,10 @@ bool sndPlaySoundA(std::string_view fileName, unsigned flags)
         return started;
 
     const auto end = begin + sound->length();
-    const bool played = started && output().waitUntilPlayed(end, kLateness);
-    // Played or not, the call lasts the sound's length: the game's pace rests on it.
+    // Played or not, the call lasts the sound's length: the game's pace rests on it, and neither
+    // a server's latency nor a server that stops answering may stretch it.
     std::this_thread::sleep_until(end);
-    return played;
+    return started && output().acknowledged();
 }
 
 void stopSound()

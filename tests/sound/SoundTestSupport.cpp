@@ -124,9 +124,18 @@ Heard analyse(const std::vector<float>& samples, int rate, float threshold)
     if (first > last)
         return heard;
     heard.seconds = double(last - first) / rate;
+    // Crossings count only from one side of a small band around zero to the other: PipeWire's
+    // silences are not exactly zero, and their faint noise would count as a high pitch.
+    const float band = threshold / 2;
     int crossings = 0;
-    for (std::size_t i = first + 1; i <= last; ++i)
-        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    int side = 0;
+    for (std::size_t i = first; i <= last; ++i) {
+        const int now = samples[i] > band ? 1 : samples[i] < -band ? -1 : 0;
+        if (now != 0 && now != side) {
+            crossings += side != 0;
+            side = now;
+        }
+    }
     heard.hz = heard.seconds > 0 ? crossings / 2.0 / heard.seconds : 0;
     return heard;
 }
@@ -159,12 +168,29 @@ Heard MonitorRecorder::stop(std::chrono::milliseconds tail)
     return analyse(samples, kRate);
 }
 
+std::optional<MonitorRecorder::Clock::time_point>
+MonitorRecorder::firstHeardAfter(Clock::time_point since, float threshold) const
+{
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const std::size_t piece = i / kPieceFrames;
+        const auto framesAfter = long(kPieceFrames - 1 - i % kPieceFrames);
+        const auto at =
+            arrivals[piece] - std::chrono::microseconds(framesAfter * 1'000'000 / kRate);
+        if (at >= since && std::abs(samples[i]) > threshold)
+            return at;
+    }
+    return std::nullopt;
+}
+
 void MonitorRecorder::run()
 {
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
+    // The null sink's own two channels, of which the left is kept: a recording downmixed to
+    // mono would come out at another level on each server.
+    constexpr int kChannels = 2;
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, kChannels};
     pa_buffer_attr buffer;
     std::memset(&buffer, 0xff, sizeof buffer);
-    buffer.fragsize = std::uint32_t(kRate / 100 * sizeof(float)); // 10 ms pieces
+    buffer.fragsize = std::uint32_t(kPieceFrames * kChannels * sizeof(float));
     int error = 0;
     pa_simple* monitor =
         pa_simple_new(nullptr, "korvello-sound-test", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
@@ -173,12 +199,15 @@ void MonitorRecorder::run()
         stopping = true;
         return;
     }
-    std::vector<float> piece(kRate / 100);
+    std::vector<float> piece(kPieceFrames * kChannels);
     while (!stopping) {
         if (pa_simple_read(monitor, piece.data(), piece.size() * sizeof(float), &error) < 0)
             break;
-        if (keeping)
-            samples.insert(samples.end(), piece.begin(), piece.end());
+        if (keeping) {
+            arrivals.push_back(Clock::now());
+            for (std::size_t i = 0; i < piece.size(); i += kChannels)
+                samples.push_back(piece[i]);
+        }
         live = true;
     }
     pa_simple_free(monitor);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -77,10 +78,13 @@ struct Heard {
 };
 Heard analyse(const std::vector<float>& samples, int rate, float threshold = 0.02f);
 
-// Records the default sink's monitor, mono float at 44.1 kHz, on a thread of its own from
-// construction to stop().
+// Records the left channel of the default sink's monitor, float at 44.1 kHz, on a thread of its own
+// from construction to stop(). Every piece is stamped with the time it arrived: a PipeWire monitor
+// records only while a stream plays, so a sample's place in the recording says little about
+// when it was heard.
 class MonitorRecorder {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr int kRate = 44100;
     MonitorRecorder();
     ~MonitorRecorder();
@@ -90,10 +94,18 @@ public:
     bool recording() const { return live; }
     // Records for `tail` longer, then stops and analyses everything recorded.
     Heard stop(std::chrono::milliseconds tail = std::chrono::milliseconds(250));
+    // When the first sample above `threshold` heard after `since` reached the monitor, reckoned
+    // back from its piece's arrival; none when nothing was heard.
+    // Call after stop().
+    std::optional<Clock::time_point> firstHeardAfter(Clock::time_point since,
+                                                     float threshold = 0.02f) const;
 
 private:
+    static constexpr int kPieceFrames = kRate / 100; // 10 ms
     void run();
-    std::vector<float> samples; // the worker's alone until it has been joined
+    // The worker's alone until it has been joined.
+    std::vector<float> samples;
+    std::vector<Clock::time_point> arrivals; // one per piece of samples
     std::atomic<bool> live{false};
     std::atomic<bool> keeping{false};
     std::atomic<bool> stopping{false};

@@ -1,7 +1,8 @@
 // The game without a sound server, and a server that goes away and comes back: synchronous
 // calls keep their sound's length so the count-up keeps its pace, asynchronous calls return at
 // once, a connection is tried at most about once a second, and stderr gets one line in all.
-// Runs under tools/with-pulse, whose server stands for the one that comes back.
+// Runs under tools/with-pulse, whose server (PulseAudio or PipeWire) stands for the one that is
+// killed and comes back.
 
 #include "platform/sound/DefaultTone.h"
 #include "platform/sound/Sound.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,7 +22,6 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -70,15 +71,6 @@ private:
     std::thread worker;
 };
 
-// Runs pactl on the server that tools/with-pulse started; its output, or nothing on failure.
-std::optional<QString> pactl(const QByteArray& server, const QStringList& arguments)
-{
-    QProcess process;
-    process.start("pactl", QStringList{"--server=" + QString::fromUtf8(server)} + arguments);
-    if (!process.waitForFinished(5000) || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 } // namespace
 
 class SoundNoServerTest : public QObject {
@@ -87,11 +79,9 @@ class SoundNoServerTest : public QObject {
     QTemporaryDir temp;
     fs::path startFolder;
     QByteArray liveServer;
-    // A second door into the live server, opened and closed by the test: the player's server
-    // comes and goes with it.
-    QByteArray doorServer;
-    QString doorModule;
-    bool openDoor();
+    qint64 serverPid = 0;
+    // Starts the killed server again (tools/with-pulse's restart) and learns its pid.
+    bool restartServer();
     int savedStderr = -1;
     fs::path stderrFile;
 
@@ -130,7 +120,8 @@ private slots:
 void SoundNoServerTest::initTestCase()
 {
     liveServer = qgetenv("PULSE_SERVER");
-    QVERIFY(!liveServer.isEmpty()); // run under tools/with-pulse
+    serverPid = qEnvironmentVariable("KORVELLO_PULSE_PID").toLongLong();
+    QVERIFY(!liveServer.isEmpty() && serverPid > 0); // run under tools/with-pulse
     QVERIFY(temp.isValid());
     qputenv("PULSE_SERVER", "unix:" + QByteArray((folder() / "no-server").c_str()));
     startFolder = fs::current_path();
@@ -211,40 +202,37 @@ void SoundNoServerTest::serverThatNeverAnswersCostsNoTime()
     QVERIFY(server.connections >= 1);
 }
 
-bool SoundNoServerTest::openDoor()
+bool SoundNoServerTest::restartServer()
 {
-    const QString socket = QString::fromStdString(folder() / "door");
-    const auto module = pactl(liveServer, {"load-module", "module-native-protocol-unix",
-                                           "socket=" + socket, "auth-anonymous=1"});
-    doorModule = module.value_or(QString());
-    doorServer = "unix:" + socket.toUtf8();
-    return module.has_value();
+    QProcess restart;
+    restart.start(qEnvironmentVariable("KORVELLO_PULSE_RESTART"));
+    if (!restart.waitForFinished(20000) || restart.exitCode() != 0)
+        return false;
+    serverPid = restart.readAllStandardOutput().trimmed().toLongLong();
+    return serverPid > 0;
 }
 
 void SoundNoServerTest::reconnectsWhenTheServerIsBack()
 {
-    QVERIFY(openDoor());
-    qputenv("PULSE_SERVER", doorServer);
+    qputenv("PULSE_SERVER", liveServer);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     QVERIFY(beepIsHeard());
 }
 
 void SoundNoServerTest::keepsThePaceWhenTheServerGoesAway()
 {
-    // The server goes away in the middle of a synchronous second.
-    std::atomic<bool> closed = false;
-    std::thread closer([&] {
+    // The server is killed in the middle of a synchronous second.
+    std::thread killer([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        closed = pactl(liveServer, {"unload-module", doorModule}).has_value();
+        ::kill(pid_t(serverPid), SIGKILL);
     });
     playFor("long.wav", 1.0);
-    closer.join();
-    QVERIFY(closed);
+    killer.join();
     for (int i = 0; i < 5 && !QTest::currentTestFailed(); ++i)
         QVERIFY(!playFor("beep.wav", 0.1));
 
-    // Back again: within a second or so the player is on it.
-    QVERIFY(openDoor());
+    // Started again: within a second or so the player is on it.
+    QVERIFY(restartServer());
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     QVERIFY(beepIsHeard());
 }

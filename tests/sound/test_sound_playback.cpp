@@ -6,6 +6,8 @@
 #include "platform/sound/WaveLoader.h"
 #include "sound/SoundTestSupport.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,7 @@ private slots:
     void namesThatAreNotBareAreRefused_data();
     void namesThatAreNotBareAreRefused();
     void sinkHearsTheCallsInsteadOfTheServer();
+    void mixersSeeTheGameByItsDesktopId();
 };
 
 void SoundPlaybackTest::initTestCase()
@@ -277,6 +280,32 @@ void SoundPlaybackTest::sinkHearsTheCallsInsteadOfTheServer()
     QCOMPARE(calls, expected);
     QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
     QVERIFY2(heard.peak < 0.01, qPrintable(QString::number(heard.peak)));
+}
+
+void SoundPlaybackTest::mixersSeeTheGameByItsDesktopId()
+{
+    Tone fixture;
+    fixture.seconds = 1.0;
+    tone("mixer.wav", fixture);
+    sndPlaySoundA("mixer.wav", SND_ASYNC);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // What a desktop's sound settings read: the server's own list of playing streams.
+    QProcess pactl;
+    pactl.start("pactl", {"list", "sink-inputs"});
+    QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
+    const QString listed = QString::fromUtf8(pactl.readAllStandardOutput());
+    QString game;
+    for (const QString& input : listed.split("Sink Input #"))
+        if (input.contains(QStringLiteral("application.name = \"Korvello\"")))
+            game = input;
+    QVERIFY2(!game.isEmpty(), qPrintable(listed));
+    auto property = [&](const char* key) {
+        const QRegularExpression line(QStringLiteral("\\b%1 = \"([^\"]*)\"").arg(key));
+        return line.match(game).captured(1);
+    };
+    QCOMPARE(property("application.id"), QStringLiteral(KORVELLO_APP_ID));
+    QCOMPARE(property("application.icon_name"), QStringLiteral(KORVELLO_APP_ID));
+    QCOMPARE(property("media.role"), QStringLiteral("game"));
 }
 
 QTEST_GUILESS_MAIN(SoundPlaybackTest)
