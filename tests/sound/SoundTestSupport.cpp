@@ -2,7 +2,9 @@
 
 #include "platform/sound/Sound.h"
 
+#include <pthread.h>
 #include <pulse/simple.h>
+#include <sched.h>
 
 #include <sys/stat.h>
 
@@ -184,6 +186,11 @@ MonitorRecorder::firstHeardAfter(Clock::time_point since, float threshold) const
 
 void MonitorRecorder::run()
 {
+    // The recorder is the test's instrument: on a busy machine a late reader makes PipeWire
+    // stretch or squeeze what it delivers to catch up. Real-time priority, where the system
+    // grants it, keeps it on time; libpulse's own thread, started below, inherits it.
+    const sched_param priority{sched_get_priority_min(SCHED_FIFO)};
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
     // The null sink's own two channels, of which the left is kept: a recording downmixed to
     // mono would come out at another level on each server.
     constexpr int kChannels = 2;
