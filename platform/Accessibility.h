@@ -20,9 +20,10 @@ void installAccessibility();
 // `form` reads as a dialog whose text is `text`: a screen reader reads it when the dialog opens.
 void readAsDialog(Form& form, const QString& text);
 
-// Every new caption `label` gets from now on is spoken as it is set, even while the program runs no
-// event loop: the text travels inside the event, and what a screen reader asks back about it
-// is never changed by a later caption.
+// Every new caption `label` gets from now on is announced to a screen reader, in order: at once
+// while events are handled, and right after a stretch that handles none (a settlement, during
+// which no screen reader gets an answer); each announcement keeps its caption for good, so that
+// a later caption never replaces it before it is spoken. Nothing here handles an event.
 void announceCaptions(Label& label);
 // The same for a label that shows a value: a burst of captions set while no event is handled is
 // announced once, with its last caption and the label's description.
