@@ -102,7 +102,7 @@ wait_for_window() {
 }
 
 # Centres of the board's controls, in pixels of its client area (layout in twips / 15).
-start0=(90 66) start1=(590 66) start2=(90 150) start3=(590 150) about=(338 348) exit=(338 392)
+start0=(90 66) start1=(590 66) start2=(90 150)
 rules="ゲームの説明 dialog ２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。 | プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。 | １の目が２つ同時に出た場合には５０００ポイントを獲得します。 | １以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。 | ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。 | プレーヤーの最初の持ち金は１００００ポイントです。 | 用意ができたら、ＯＫボタンをクリックして下さい。"
 
 start_game() {
@@ -136,12 +136,17 @@ step "Ben presses Space: Start on die 2, which took the focus" "Stop" -- keys sp
 step "Ben presses Space: Stop, a one and a five" "Start" "notification 残念でした。" \
     "notification Ann さんの番です." -- keys space
 
-step "About" "About dialog Korvello 1.1 | A game of expected value | by the Korvello developers." \
-    "OK push button." "Closes this box." -- click Korvello "${about[@]}"
-step "Space on OK: back on the board" "Korvello frame." -- keys space
-step "Exit" "alert 終了の確認." "終了してもよろしいですか ?" "Yes push button." -- click Korvello "${exit[@]}"
+# The side windows by keyboard: a window that opens on a click can come up before Orca has
+# followed the pointer to the button, and Orca then names only the window's button.
+step "Tab on to About" "About push button." "Shows the title and version of the game." -- \
+    keys Tab Tab Tab Tab Tab Tab
+step "Space on About" "About dialog Korvello 1.1 | A game of expected value | by the Korvello developers." \
+    "OK push button." "Closes this box." -- keys space
+step "Space on OK: back on the board" "Korvello frame." "About push button." -- keys space
+step "Tab on to Exit" "Exit push button." "Ends the game, after asking." -- keys Tab
+step "Space on Exit" "alert 終了の確認." "終了してもよろしいですか ?" "Yes push button." -- keys space
 step "Tab to No" "No push button." -- keys Tab
-step "Space on No: back on the board" "Korvello frame." -- keys space
+step "Space on No: back on the board" "Korvello frame." "Exit push button." -- keys space
 
 # A change is told once: no utterance of the game follows itself (a key's echo may: "n", "n").
 repeated=$(utterances | grep -v ' $' | uniq -d || true)
