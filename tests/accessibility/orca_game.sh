@@ -55,7 +55,7 @@ contains_in_order() {
     local heard=$1 line
     shift
     for line in "$@"; do
-        # everything up to and including the first utterance that is exactly `line`
+        # what follows the first utterance that is exactly `line`
         local rest
         rest=$(printf '%s\n' "$heard" | awk -v want="$line" 'found { print } $0 == want && !found { found = 1 }')
         if ! printf '%s\n' "$heard" | grep -qxF -- "$line"; then
