@@ -1,6 +1,7 @@
 #include "forms/About.h"
 
 #include "forms/AboutLayout.h"
+#include "platform/Accessibility.h"
 
 using namespace platform;
 
@@ -24,6 +25,7 @@ About::About()
     auto& ok = layout.get<CommandButton>("Command1");
     connect(&ok, &CommandButton::clicked, this, [this] { Command1_Click(); });
     setFocusOrder({&ok});
+    readAsDialog(*this, labelTexts(aboutControls()));
 }
 
 void About::Command1_Click() { Hide(); }

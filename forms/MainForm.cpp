@@ -2,6 +2,7 @@
 
 #include "app/Module.h"
 #include "forms/MainFormLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 
@@ -42,6 +43,12 @@ MainForm::MainForm()
             [this] { Command1_Click(); });
     connect(&layout.get<CommandButton>("ExitButton"), &CommandButton::clicked, this,
             [this] { ExitButton_Click(); });
+
+    // Whose turn it is and how a turn ended are told only by the status line; the scores move
+    // by themselves too.
+    announceCaptions(layout.get<Label>("Status"));
+    for (int p = 0; p < 2; ++p)
+        announceLatestCaption(layout.get<Label>("Score", p));
 
     setFocusOrder({&layout.get<CommandButton>("ExitButton"), picture(5), picture(4), picture(3),
                    picture(2), picture(1), button(0), picture(0), button(1), button(3), button(2),

@@ -2,6 +2,7 @@
 
 #include "app/Module.h"
 #include "forms/OrientationLayout.h"
+#include "platform/Accessibility.h"
 
 using namespace platform;
 
@@ -12,6 +13,7 @@ Orientation::Orientation()
       layout(*this, orientationControls())
 {
     setFocusOrder({&OK()});
+    readAsDialog(*this, labelTexts(orientationControls())); // the rules are the window's text
 }
 
 void Orientation::Load() { CenterForm(*this); }

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Font.h"
 #include "platform/PlatformChoice.h"
 
@@ -66,6 +67,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     // proportional gothic face rather than a Latin face with a fixed-width Japanese fallback.
     QApplication::setFont(makeFont({JapaneseGothic, 9}));
     QApplication::setWindowIcon(programIcon());
+    installAccessibility();
     return app;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
-#include <QAccessibleWidget>
+#include "platform/Accessibility.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -8,16 +9,6 @@
 #include <limits>
 
 namespace platform {
-namespace {
-// A screen reader would call a picture box a border, after the frame it is drawn with.
-QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-} // namespace
-
 Label::Label(QWidget* parent, bool sizesItself) : QLabel(parent), sizesItself(sizesItself)
 {
     setTextFormat(Qt::PlainText);
@@ -27,8 +18,11 @@ Label::Label(QWidget* parent, bool sizesItself) : QLabel(parent), sizesItself(si
 
 void Label::setCaption(const QString& caption)
 {
+    const bool changed = caption != text();
     setText(caption);
     keepInkInside();
+    if (changed)
+        emit captionChanged();
 }
 
 void Label::keepInkInside()
@@ -58,18 +52,32 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
     setDefault(false);
 }
 
+void CommandButton::setCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    sendNameChange(*this, caption);
+}
+
 void CommandButton::setEnabled(bool enabled)
 {
-    const bool losesFocus = !enabled && hasFocus();
-    QPushButton::setEnabled(enabled);
-    if (losesFocus) {
-        focusMovedTo = window()->focusWidget();
-        QTimer::singleShot(0, this, [this] { focusMovedTo = nullptr; });
-    } else if (enabled && focusMovedTo) {
-        if (window()->focusWidget() == focusMovedTo)
-            setFocus(Qt::OtherFocusReason);
-        focusMovedTo = nullptr;
+    if (enabled || !hasFocus() || !isEnabled()) {
+        QPushButton::setEnabled(enabled);
+        return;
     }
+    holdingFocus = true; // Qt would move the focus on at once
+    QPushButton::setEnabled(false);
+    holdingFocus = false;
+    QTimer::singleShot(0, this, [this] {
+        if (!isEnabled() && hasFocus())
+            focusNextPrevChild(true);
+    });
+}
+
+bool CommandButton::focusNextPrevChild(bool next)
+{
+    return holdingFocus || QPushButton::focusNextPrevChild(next);
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
@@ -82,8 +90,6 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
-    static const bool accessibleAsPicture = (QAccessible::installFactory(pictureBoxAccessible), true);
-    Q_UNUSED(accessibleAsPicture);
 }
 
 void PictureBox::setPicture(const QPixmap& p)
@@ -116,6 +122,8 @@ void Frame::setCaption(const QString& text)
     caption->adjustSize();
     update();
 }
+
+QString Frame::Caption() const { return caption ? caption->text() : QString(); }
 
 void Frame::paintEvent(QPaintEvent* event)
 {

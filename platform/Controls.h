@@ -24,6 +24,9 @@ public:
     // is waiting to be painted; processes no event.
     void Refresh();
 
+signals:
+    void captionChanged(); // by setCaption, to a different text
+
 private:
     // Keeps the ink of the text inside the label where the letters of the substitute faces reach
     // beyond the font's line: a self-sizing label grows to take a letter that rises above the
@@ -41,14 +44,18 @@ public:
     explicit CommandButton(QWidget* parent);
 
     QString Caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
-    // The enabled flag. Qt moves the focus on from a button it disables; a button disabled and
-    // enabled again before any event is handled keeps the focus, so that a key pressed on it
-    // next still reaches it.
+    void setCaption(const QString& caption);
+    // The enabled flag. A button that has the focus keeps it while it is disabled and enabled
+    // again before any event is handled, so that a key pressed on it next still reaches it and a
+    // screen reader hears no focus leave and come back; one still disabled when events are
+    // handled again hands the focus on to the next control.
     void setEnabled(bool enabled);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
-    QPointer<QWidget> focusMovedTo;
+    bool holdingFocus = false;
 };
 
 // A single-line text box with no length limit.
@@ -83,6 +90,7 @@ public:
     explicit Frame(QWidget* parent);
 
     void setCaption(const QString& caption);
+    QString Caption() const;
     LineLayer& lines() { return lineLayer; }
 
 protected:

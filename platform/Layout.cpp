@@ -76,6 +76,15 @@ void applyCaption(QWidget& widget, const ControlRow& row)
 
 } // namespace
 
+QString labelTexts(std::span<const ControlRow> rows)
+{
+    QStringList lines;
+    for (const ControlRow& row : rows)
+        if ((row.kind == Kind::Label || row.kind == Kind::SelfSizingLabel) && row.caption)
+            lines.append(QString::fromUtf8(row.caption));
+    return lines.join(QLatin1Char('\n'));
+}
+
 Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const LineRow> lineRows)
 {
     for (const ControlRow& row : rows) {

@@ -51,6 +51,10 @@ struct LineRow {
     bool visible;
 };
 
+// The captions of the labels among `rows`, one per line, in the order of the rows: the text a
+// window's reader reads.
+QString labelTexts(std::span<const ControlRow> rows);
+
 // The controls of one window, found by name and index.
 class Controls {
 public:

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# orca_game.sh GAME: plays two turns of the game with the mouse and the keyboard, with Orca
+# listening (run inside tools/with-orca under a window manager), and checks after every action
+# what Orca said, from its log. GAME is the game with scripted dice: Ann throws two threes
+# (1000 points), Ben a one and a five (nothing).
+set -euo pipefail
+
+game=${1:?usage: orca_game.sh GAME}
+log=${KORVELLO_ORCA_LOG:?orca_game.sh: run it inside tools/with-orca}
+
+# Each utterance of the log on one line; the line breaks of a longer text as " | ".
+utterances() {
+    awk '
+        function complete(s) { return s ~ /'\'' ?\{.*\}$/ }
+        function flush() { sub(/'\'' ?\{.*\}$/, "", text); print text; open = 0 }
+        / - SPEECH OUTPUT: '\''/ {
+            text = $0; sub(/.* - SPEECH OUTPUT: '\''/, "", text); open = 1
+            if (complete(text)) flush()
+            next
+        }
+        open { line = $0; sub(/^ +/, "", line); text = text " | " line; if (complete(line)) flush() }
+    ' "$log"
+}
+count() { utterances | wc -l; }
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# said_since N LINES...: waits up to 20 s until the utterances after the first N contain LINES
+# in this order, then for Orca to be quiet for a moment; prints what was said.
+said_since() {
+    local from=$1 heard
+    shift
+    for _ in $(seq 200); do
+        heard=$(utterances | tail -n +$((from + 1)))
+        if contains_in_order "$heard" "$@"; then
+            break
+        fi
+        sleep 0.1
+    done
+    local quiet_from
+    quiet_from=$(count)
+    sleep 0.6
+    while [ "$(count)" != "$quiet_from" ]; do
+        quiet_from=$(count)
+        sleep 0.6
+    done
+    utterances | tail -n +$((from + 1))
+}
+
+contains_in_order() {
+    local heard=$1 line
+    shift
+    for line in "$@"; do
+        # what follows the first utterance that is exactly `line`
+        local rest
+        rest=$(printf '%s\n' "$heard" | awk -v want="$line" 'found { print } $0 == want && !found { found = 1 }')
+        if ! printf '%s\n' "$heard" | grep -qxF -- "$line"; then
+            return 1
+        fi
+        heard=$rest
+    done
+}
+
+# step WHAT EXPECTED... -- ACTION...: does ACTION and checks that Orca says EXPECTED, in order.
+step() {
+    local what=$1 expected=() before heard
+    shift
+    while [ "$1" != "--" ]; do
+        expected+=("$1")
+        shift
+    done
+    shift
+    before=$(count)
+    "$@"
+    heard=$(said_since "$before" "${expected[@]}")
+    printf '== %s\n%s\n' "$what" "$heard"
+    contains_in_order "$heard" "${expected[@]}" || fail "$what: expected, in order: $(printf '"%s" ' "${expected[@]}")"
+}
+
+window() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
+# A click as a hand makes it: the button goes down, and comes up a moment later.
+click() {
+    local id
+    id=$(window "$1")
+    xdotool mousemove --window "$id" "$2" "$3" mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+}
+keys() { xdotool key --delay 100 "$@"; }
+type_text() { xdotool type --delay 100 "$1"; }
+wait_for_window() {
+    for _ in $(seq 100); do
+        [ -n "$(window "$1")" ] && return 0
+        sleep 0.1
+    done
+    fail "no window $1"
+    return 1
+}
+
+# Centres of the board's controls, in pixels of its client area (layout in twips / 15).
+start0=(90 66) start1=(590 66) start2=(90 150)
+rules="ゲームの説明 dialog ２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。 | プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。 | １の目が２つ同時に出た場合には５０００ポイントを獲得します。 | １以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。 | ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。 | プレーヤーの最初の持ち金は１００００ポイントです。 | 用意ができたら、ＯＫボタンをクリックして下さい。"
+
+start_game() {
+    "$game" 2 2 0 4 &
+    game_pid=$!
+    wait_for_window "Welcome To Korvello"
+}
+trap 'kill "${game_pid:-}" 2>/dev/null || true' EXIT
+
+step "the names window opens" \
+    "Welcome To Korvello frame." "プレーヤー １ text." "Name of player 1." -- start_game
+step "typing the first name" "n " -- type_text Ann
+step "Tab to the second box" "プレーヤー ２ text." "Name of player 2." -- keys Tab
+step "typing the second name" "n " -- type_text Ben
+step "Tab to Start" "ゲーム開始 push button." "Starts the game with these names." -- keys Tab
+step "Space on Start: the rules" "$rules" "OK push button." "Opens the board." -- keys space
+step "Space on OK: the board" "Korvello frame." "Exit push button." "Ends the game, after asking." -- keys space
+step "Tab into the first row" "Face 6 image." "Face 6 of die 1." -- keys Tab
+
+step "Tab on to Start" "Start push button." "Die 1, player 1." -- keys Tab Tab Tab Tab Tab
+step "Ann presses Space on Start" "Stop" "notification  9700." "Score of player 1." -- keys space
+step "Ann clicks Stop" "Start" -- click Korvello "${start0[@]}"
+# A control clicked with the mouse is not named again: Orca follows the pointer.
+step "Ann clicks Start on die 2" "Stop" -- click Korvello "${start2[@]}"
+step "Ann clicks Stop: two threes" "Start" "notification おめでとうございます！  1000 ポイント獲得です！" \
+    "notification  10700." "Score of player 1." "notification Ben さんの番です." -- click Korvello "${start2[@]}"
+
+step "Ben clicks Start on die 1" "Stop" "notification  9700." "Score of player 2." -- click Korvello "${start1[@]}"
+step "Ben clicks Stop" "Start" "Start push button." "Die 2, player 2." -- click Korvello "${start1[@]}"
+step "Ben presses Space: Start on die 2, which took the focus" "Stop" -- keys space
+step "Ben presses Space: Stop, a one and a five" "Start" "notification 残念でした。" \
+    "notification Ann さんの番です." -- keys space
+
+# The side windows by keyboard: a window that opens on a click can come up before Orca has
+# followed the pointer to the button, and Orca then names only the window's button.
+step "Tab on to About" "About push button." "Shows the title and version of the game." -- \
+    keys Tab Tab Tab Tab Tab Tab
+step "Space on About" "About dialog Korvello 1.1 | A game of expected value | by the Korvello developers." \
+    "OK push button." "Closes this box." -- keys space
+step "Space on OK: back on the board" "Korvello frame." "About push button." -- keys space
+step "Tab on to Exit" "Exit push button." "Ends the game, after asking." -- keys Tab
+step "Space on Exit" "alert 終了の確認." "終了してもよろしいですか ?" "Yes push button." -- keys space
+step "Tab to No" "No push button." -- keys Tab
+step "Space on No: back on the board" "Korvello frame." "Exit push button." -- keys space
+
+# A change is told once: no utterance of the game follows itself (a key's echo may: "n", "n").
+repeated=$(utterances | grep -v ' $' | uniq -d || true)
+[ -z "$repeated" ] || fail "said twice in a row: $repeated"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed" >&2
+    exit 1
+fi
+echo "all passed"
