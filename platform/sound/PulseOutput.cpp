@@ -19,6 +19,9 @@ constexpr auto kStopWait = std::chrono::milliseconds(100);
 // An idle stream is corked so that the server may suspend its device, but only after a pause:
 // corking between the clicks of a count-up would cost each click a few milliseconds.
 constexpr pa_usec_t kIdleBeforeCork = 1'000'000;
+// PipeWire's PulseAudio server can leave a stream silent for good when it is uncorked within a
+// moment of its cork (the pause lands in its graph after the resume); such a stream is replaced.
+constexpr auto kCorkSettle = std::chrono::milliseconds(200);
 
 void reportSilence()
 {
@@ -131,7 +134,7 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
 
     if (pa_context_get_state(context) != PA_CONTEXT_READY)
         return true; // the context's callback opens the stream once connected
-    if (stream && !streamMatches(*sound))
+    if (stream && (!streamMatches(*sound) || (corked && Clock::now() - corkedAt < kCorkSettle)))
         closeStream();
     if (!stream) {
         openStream();
@@ -177,6 +180,7 @@ void PulseOutput::stop()
         }
         forget(pa_stream_cork(stream, 1, nullptr, nullptr));
         corked = true;
+        corkedAt = Clock::now();
     }
     sound.reset();
     settle(Outcome::Failed);
@@ -401,6 +405,7 @@ void PulseOutput::onIdle(pa_mainloop_api*, pa_time_event*, const timeval*, void*
     if (output->outcome != Outcome::Pending && output->streamReady() && !output->corked) {
         forget(pa_stream_cork(output->stream, 1, nullptr, nullptr));
         output->corked = true;
+        output->corkedAt = Clock::now();
     }
 }
 

@@ -69,7 +69,8 @@ private:
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
     bool corked = false;
-    pa_time_event* idleTimer = nullptr; // corks the stream after a pause
+    std::chrono::steady_clock::time_point corkedAt; // when `corked` was last set
+    pa_time_event* idleTimer = nullptr;             // corks the stream after a pause
     std::optional<std::chrono::steady_clock::time_point> lastConnectAttempt;
 
     std::shared_ptr<const Pcm> sound;               // the sound started last
