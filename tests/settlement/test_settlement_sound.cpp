@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <QProcess>
 #include <QtTest>
 #include <thread>
 
@@ -56,11 +55,7 @@ class SettlementSoundTest : public QObject {
     // Starts the killed server again and learns its pid; false when it did not come back.
     bool restartServer()
     {
-        QProcess restart;
-        restart.start(qEnvironmentVariable("KORVELLO_PULSE_RESTART"));
-        if (!restart.waitForFinished(20000) || restart.exitCode() != 0)
-            return false;
-        serverPid = restart.readAllStandardOutput().trimmed().toLongLong();
+        serverPid = soundtest::restartSoundServer();
         return serverPid > 0;
     }
 

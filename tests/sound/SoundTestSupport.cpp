@@ -2,6 +2,8 @@
 
 #include "platform/sound/Sound.h"
 
+#include <QProcess>
+
 #include <pthread.h>
 #include <pulse/simple.h>
 #include <sched.h>
@@ -98,6 +100,15 @@ SyncPlay playSynchronously(std::string_view name)
     play.ms =
         millisecondsOf([&] { play.reached = platform::sndPlaySoundA(name, platform::SND_SYNC); });
     return play;
+}
+
+qint64 restartSoundServer()
+{
+    QProcess restart;
+    restart.start(qEnvironmentVariable("KORVELLO_PULSE_RESTART"));
+    if (!restart.waitForFinished(20000) || restart.exitCode() != 0)
+        return 0;
+    return restart.readAllStandardOutput().trimmed().toLongLong();
 }
 
 bool lastedTheSound(double ms, double seconds)

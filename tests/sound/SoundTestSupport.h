@@ -55,6 +55,10 @@ struct SyncPlay {
 };
 SyncPlay playSynchronously(std::string_view name);
 
+// Starts the test's killed sound server again (tools/with-pulse's restart command); its new pid,
+// or 0 when it did not come back.
+qint64 restartSoundServer();
+
 // Whether a synchronous call of `ms` lasted its sound of `seconds`: never less, and no later
 // than a busy machine makes it.
 bool lastedTheSound(double ms, double seconds);

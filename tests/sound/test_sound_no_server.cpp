@@ -9,7 +9,6 @@
 #include "platform/sound/WaveLoader.h"
 #include "sound/SoundTestSupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -204,11 +203,7 @@ void SoundNoServerTest::serverThatNeverAnswersCostsNoTime()
 
 bool SoundNoServerTest::restartServer()
 {
-    QProcess restart;
-    restart.start(qEnvironmentVariable("KORVELLO_PULSE_RESTART"));
-    if (!restart.waitForFinished(20000) || restart.exitCode() != 0)
-        return false;
-    serverPid = restart.readAllStandardOutput().trimmed().toLongLong();
+    serverPid = restartSoundServer();
     return serverPid > 0;
 }
 
