@@ -3,6 +3,7 @@
 // tests that run the program under a real window manager. Uses the program's own connection: to
 // the X server it is one more client request like any other.
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -120,21 +121,30 @@ inline bool waitUntilFramedAndFocused(xcb_window_t window, int timeoutMs = 5000)
         timeoutMs);
 }
 
-// What a task bar or pager sends when the player closes a window there: the manager handles it
-// as it handles its own close box.
-inline void requestClose(xcb_window_t window)
+// Sends a 32-bit client message about `window`: to the root, where the manager reads it (EWMH),
+// or to the window itself, as the manager sends it (ICCCM).
+inline void sendClientMessage(xcb_window_t to, xcb_window_t window, const char* type,
+                              std::initializer_list<uint32_t> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom("_NET_CLOSE_WINDOW");
-    message.data.data32[0] = XCB_CURRENT_TIME;
-    message.data.data32[1] = 2; // from a pager, on the player's behalf
-    xcb_send_event(connection(), 0, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    message.type = atom(type);
+    std::copy(data.begin(), data.end(), message.data.data32);
+    const uint32_t mask =
+        to == root() ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                     : XCB_EVENT_MASK_NO_EVENT;
+    xcb_send_event(connection(), 0, to, mask, reinterpret_cast<const char*>(&message));
     xcb_flush(connection());
+}
+
+// What a task bar or pager sends when the player closes a window there: the manager handles it
+// as it handles its own close box.
+inline void requestClose(xcb_window_t window)
+{
+    constexpr uint32_t FromPager = 2; // on the player's behalf
+    sendClientMessage(root(), window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, FromPager});
 }
 
 // What a pager sends to move a window, as the player drags its title bar: the frame's top-left
@@ -142,34 +152,16 @@ inline void requestClose(xcb_window_t window)
 inline void moveBy(xcb_window_t window, int dx, int dy)
 {
     const QRect outer = outerFrame(window);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom("_NET_MOVERESIZE_WINDOW");
     constexpr uint32_t NorthWest = 1, X = 1 << 8, Y = 1 << 9, FromPager = 2 << 12;
-    message.data.data32[0] = NorthWest | X | Y | FromPager;
-    message.data.data32[1] = static_cast<uint32_t>(outer.x() + dx);
-    message.data.data32[2] = static_cast<uint32_t>(outer.y() + dy);
-    xcb_send_event(connection(), 0, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection());
+    sendClientMessage(root(), window, "_NET_MOVERESIZE_WINDOW",
+                      {NorthWest | X | Y | FromPager, static_cast<uint32_t>(outer.x() + dx),
+                       static_cast<uint32_t>(outer.y() + dy)});
 }
 
 // What the manager sends the window when the player closes it (ICCCM's WM_DELETE_WINDOW).
 inline void sendDeleteWindow(xcb_window_t window)
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection());
+    sendClientMessage(window, window, "WM_PROTOCOLS", {atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME});
 }
 
 inline xcb_keycode_t keycodeOf(uint32_t keysym)
