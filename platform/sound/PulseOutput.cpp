@@ -124,13 +124,12 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     }
     staleOnServer = false;
     const bool cutting = stillPlaying();
-    cancelDrain();
     forget(trigger);
     trigger = nullptr;
     sound = std::move(next);
     soundEnd = Clock::now() + sound->length();
     bytesSent = 0;
-    outcome = Outcome::Pending;
+    failed = false;
 
     if (pa_context_get_state(context) != PA_CONTEXT_READY)
         return true; // the context's callback opens the stream once connected
@@ -138,7 +137,7 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
         closeStream();
     if (!stream) {
         openStream();
-        return outcome == Outcome::Pending;
+        return !failed;
     }
     if (!streamReady())
         return true; // the stream's callback feeds it once ready
@@ -158,7 +157,7 @@ bool PulseOutput::acknowledged()
         return false;
     LoopLock lock(loop);
     return trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE &&
-           outcome != Outcome::Failed;
+           !failed;
 }
 
 void PulseOutput::stop()
@@ -166,8 +165,7 @@ void PulseOutput::stop()
     if (!loop)
         return;
     LoopLock lock(loop);
-    cancelDrain();
-    if (outcome == Outcome::Pending && streamReady() && bytesSent > 0) {
+    if (stillPlaying() && streamReady()) {
         auto signal = [](pa_stream*, int, void* loop) {
             pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
         };
@@ -183,7 +181,7 @@ void PulseOutput::stop()
         corkedAt = Clock::now();
     }
     sound.reset();
-    settle(Outcome::Failed);
+    failed = true;
 }
 
 bool PulseOutput::ensureConnection()
@@ -244,7 +242,7 @@ void PulseOutput::openStream()
         pa_stream_new_with_proplist(context, "Korvello sounds", &format, &channels, properties);
     pa_proplist_free(properties);
     if (!stream) {
-        settle(Outcome::Failed);
+        failed = true;
         return;
     }
     pa_stream_set_state_callback(stream, &PulseOutput::onStreamState, this);
@@ -259,7 +257,7 @@ void PulseOutput::openStream()
     if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0) {
         closeStream();
-        settle(Outcome::Failed);
+        failed = true;
     }
 }
 
@@ -267,7 +265,6 @@ void PulseOutput::closeStream()
 {
     if (!stream)
         return;
-    cancelDrain();
     forget(trigger);
     trigger = nullptr;
     staleOnServer = false;
@@ -295,31 +292,36 @@ bool PulseOutput::streamReady() const
 // short sound goes out in one write and a busy machine cannot starve it.
 void PulseOutput::feed()
 {
-    if (!sound || outcome != Outcome::Pending || !streamReady())
+    if (!sound || failed || !streamReady())
         return;
     const std::size_t total = sound->bytes();
-    if (bytesSent < total) {
-        std::size_t room = pa_stream_writable_size(stream);
-        if (room == std::size_t(-1))
-            return;
-        if (bytesSent == 0)
-            room = std::max<std::size_t>(room, pa_stream_get_buffer_attr(stream)->maxlength / 2);
-        const std::size_t frame = sizeof(float) * std::size_t(sound->channels);
-        const std::size_t piece = std::min(room, total - bytesSent) / frame * frame;
-        if (piece == 0)
-            return;
-        const auto* bytes = reinterpret_cast<const char*>(sound->samples.data());
-        if (pa_stream_write(stream, bytes + bytesSent, piece, nullptr, 0, PA_SEEK_RELATIVE) < 0)
-            return;
-        if (bytesSent == 0) {
-            // A sound shorter than the prebuffer would otherwise wait for more data. The
-            // server's answer tells that it has the sound and is listening.
-            trigger = pa_stream_trigger(stream, nullptr, nullptr);
-        }
-        bytesSent += piece;
-    }
-    if (bytesSent == total && !drain)
-        drain = pa_stream_drain(stream, &PulseOutput::onDrained, this);
+    if (bytesSent == total)
+        return;
+    std::size_t room = pa_stream_writable_size(stream);
+    if (room == std::size_t(-1))
+        return;
+    const bool first = bytesSent == 0;
+    if (first)
+        room = std::max<std::size_t>(room, pa_stream_get_buffer_attr(stream)->maxlength / 2);
+    const std::size_t frame = sizeof(float) * std::size_t(sound->channels);
+    const std::size_t piece = std::min(room, total - bytesSent) / frame * frame;
+    if (piece == 0)
+        return;
+    const auto* bytes = reinterpret_cast<const char*>(sound->samples.data());
+    if (pa_stream_write(stream, bytes + bytesSent, piece, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        return;
+    bytesSent += piece;
+    // Nothing is drained: PipeWire's PulseAudio server can stop reading a stream for good after a
+    // drain, and then the next sound, about a second later, is never heard. A sound has played
+    // once its length has passed. What is written waits for the prebuffer to fill, so a trigger
+    // starts the first piece of a short sound, and the last piece of a long one that the server
+    // ran dry before. The answer to the first trigger tells that the server has the sound.
+    if (first)
+        trigger = pa_stream_trigger(stream, nullptr, nullptr);
+    else if (bytesSent == total)
+        forget(pa_stream_trigger(stream, nullptr, nullptr));
+    if (bytesSent == total)
+        corkWhenIdle();
 }
 
 // The server has not answered for the sound before, though that sound's length has passed.
@@ -334,35 +336,23 @@ bool PulseOutput::stoppedAnswering() const
 // when whatever it holds is stale.
 bool PulseOutput::stillPlaying() const
 {
-    if (!sound || outcome != Outcome::Pending || bytesSent == 0)
+    if (!sound || failed || bytesSent == 0)
         return false;
     const bool answered = trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE;
     return Clock::now() < soundEnd || !answered;
 }
 
-void PulseOutput::cancelDrain()
-{
-    if (!drain)
-        return;
-    pa_operation_cancel(drain);
-    pa_operation_unref(drain);
-    drain = nullptr;
-}
-
+// Once the sound has played out, and a pause has followed it.
 void PulseOutput::corkWhenIdle()
 {
-    const pa_usec_t when = pa_rtclock_now() + kIdleBeforeCork;
+    const auto untilEnd = std::max(soundEnd - Clock::now(), Clock::duration::zero());
+    const pa_usec_t when =
+        pa_rtclock_now() + kIdleBeforeCork +
+        pa_usec_t(std::chrono::duration_cast<std::chrono::microseconds>(untilEnd).count());
     if (idleTimer)
         pa_context_rttime_restart(context, idleTimer, when);
     else
         idleTimer = pa_context_rttime_new(context, when, &PulseOutput::onIdle, this);
-}
-
-void PulseOutput::settle(Outcome result)
-{
-    if (outcome == Outcome::Pending)
-        outcome = result;
-    pa_threaded_mainloop_signal(loop, 0);
 }
 
 void PulseOutput::onContextState(pa_context* context, void* self)
@@ -370,13 +360,13 @@ void PulseOutput::onContextState(pa_context* context, void* self)
     auto* output = static_cast<PulseOutput*>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        if (output->sound && output->outcome == Outcome::Pending && !output->stream)
+        if (output->sound && !output->failed && !output->stream)
             output->openStream();
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         reportSilence();
-        output->settle(Outcome::Failed);
+        output->failed = true;
         break;
     default:
         break;
@@ -392,7 +382,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
-        output->settle(Outcome::Failed);
+        output->failed = true;
         break;
     default:
         break;
@@ -402,7 +392,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
 void PulseOutput::onIdle(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    if (output->outcome != Outcome::Pending && output->streamReady() && !output->corked) {
+    if (!output->stillPlaying() && output->streamReady() && !output->corked) {
         forget(pa_stream_cork(output->stream, 1, nullptr, nullptr));
         output->corked = true;
         output->corkedAt = Clock::now();
@@ -412,19 +402,6 @@ void PulseOutput::onIdle(pa_mainloop_api*, pa_time_event*, const timeval*, void*
 void PulseOutput::onWritable(pa_stream*, std::size_t, void* self)
 {
     static_cast<PulseOutput*>(self)->feed();
-}
-
-void PulseOutput::onDrained(pa_stream*, int success, void* self)
-{
-    auto* output = static_cast<PulseOutput*>(self);
-    forget(output->drain);
-    output->drain = nullptr;
-    if (success) {
-        output->settle(Outcome::Played);
-        output->corkWhenIdle();
-    } else {
-        output->settle(Outcome::Failed);
-    }
 }
 
 } // namespace platform

@@ -43,8 +43,6 @@ public:
     void stop();
 
 private:
-    enum class Outcome { Pending, Played, Failed };
-
     bool ensureConnection();
     void releaseDeadConnection();
     void openStream();
@@ -52,8 +50,6 @@ private:
     void feed();
     bool stillPlaying() const;
     bool stoppedAnswering() const;
-    void cancelDrain();
-    void settle(Outcome outcome);
     void corkWhenIdle();
     bool streamMatches(const Pcm& sound) const;
     bool streamReady() const;
@@ -61,7 +57,6 @@ private:
     static void onContextState(pa_context* context, void* self);
     static void onStreamState(pa_stream* stream, void* self);
     static void onWritable(pa_stream* stream, std::size_t bytes, void* self);
-    static void onDrained(pa_stream* stream, int success, void* self);
     static void onIdle(pa_mainloop_api* api, pa_time_event* timer, const timeval* when, void* self);
 
     // Everything below is guarded by the mainloop's lock.
@@ -78,8 +73,7 @@ private:
     std::size_t bytesSent = 0;
     pa_operation* trigger = nullptr; // done once the server has the sound's first piece
     bool staleOnServer = false;      // flushed while the server did not answer
-    pa_operation* drain = nullptr;
-    Outcome outcome = Outcome::Failed;
+    bool failed = true; // no sound, or the one started last cannot play
 };
 
 } // namespace platform

@@ -44,6 +44,7 @@ private slots:
     void synchronousCallLastsTheSoundsLength_data();
     void synchronousCallLastsTheSoundsLength();
     void asynchronousCallReturnsAtOnceAndPlaysOn();
+    void soundStartedAsTheIdleStreamIsCorkedIsHeard();
     void newCallCutsTheSoundStillPlaying_data();
     void newCallCutsTheSoundStillPlaying();
     void stopSoundSilences();
@@ -144,6 +145,30 @@ void SoundPlaybackTest::asynchronousCallReturnsAtOnceAndPlaysOn()
     QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
     const Heard heard = monitor.stop(std::chrono::milliseconds(1300));
     QVERIFY2(std::abs(heard.seconds - 1.0) < 0.05, qPrintable(QString::number(heard.seconds)));
+}
+
+// A stream left idle for a second is corked; a sound started around that moment (a roll's cue a
+// second after the settlement's last click) must still be heard.
+void SoundPlaybackTest::soundStartedAsTheIdleStreamIsCorkedIsHeard()
+{
+    Tone click;
+    click.seconds = 0.06;
+    tone("click.wav", click);
+    Tone cue;
+    cue.seconds = 0.2;
+    cue.hz = 660;
+    tone("cue.wav", cue);
+    for (int pause = 994; pause <= 1030; pause += 3) {
+        MonitorRecorder monitor;
+        QVERIFY(monitor.recording());
+        playSynchronously("click.wav");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        const auto call = MonitorRecorder::Clock::now();
+        sndPlaySoundA("cue.wav", SND_ASYNC);
+        monitor.stop(std::chrono::milliseconds(800));
+        QVERIFY2(monitor.firstHeardAfter(call).has_value(),
+                 qPrintable(QStringLiteral("nothing heard after a pause of %1 ms").arg(pause)));
+    }
 }
 
 void SoundPlaybackTest::newCallCutsTheSoundStillPlaying_data()
