@@ -22,6 +22,8 @@ constexpr pa_usec_t kIdleBeforeCork = 1'000'000;
 // PipeWire's PulseAudio server can leave a stream silent for good when it is uncorked within a
 // moment of its cork (the pause lands in its graph after the resume); such a stream is replaced.
 constexpr auto kCorkSettle = std::chrono::milliseconds(200);
+// What a server holds of a sound has played well within this once the sound's length has passed.
+constexpr auto kPlayedOut = std::chrono::milliseconds(100);
 
 void reportSilence()
 {
@@ -124,6 +126,9 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     }
     staleOnServer = false;
     const bool cutting = stillPlaying();
+    // All a server holds after a pause is silence, which PipeWire's server plays before what
+    // comes next: a sound after a pause would start a few milliseconds late.
+    const bool afterPause = !cutting && Clock::now() - soundEnd > kPlayedOut;
     forget(trigger);
     trigger = nullptr;
     sound = std::move(next);
@@ -141,7 +146,7 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     }
     if (!streamReady())
         return true; // the stream's callback feeds it once ready
-    if (cutting)
+    if (cutting || afterPause)
         forget(pa_stream_flush(stream, nullptr, nullptr));
     if (corked) {
         forget(pa_stream_cork(stream, 0, nullptr, nullptr));
