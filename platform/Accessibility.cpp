@@ -48,28 +48,20 @@ public:
     }
 };
 
-// A frame groups the controls on it under its caption.
-class GroupAccessible : public QAccessibleWidget {
+// A control named by its caption, in a role of its own: a frame groups the controls on it, and a
+// line of a dialog's text is a paragraph read with the dialog, not a label of its own.
+template <typename Captioned>
+class CaptionedAccessible : public QAccessibleWidget {
 public:
-    explicit GroupAccessible(Frame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
-
-    QString text(QAccessible::Text t) const override
+    CaptionedAccessible(Captioned* control, QAccessible::Role role)
+        : QAccessibleWidget(control, role)
     {
-        if (t == QAccessible::Name)
-            return static_cast<const Frame*>(widget())->Caption();
-        return QAccessibleWidget::text(t);
     }
-};
-
-// A line of a dialog's text: read with the dialog, not as a label of its own.
-class ParagraphAccessible : public QAccessibleWidget {
-public:
-    explicit ParagraphAccessible(Label* label) : QAccessibleWidget(label, QAccessible::Paragraph) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const Label*>(widget())->Caption();
+            return static_cast<const Captioned*>(widget())->Caption();
         return QAccessibleWidget::text(t);
     }
 };
@@ -87,9 +79,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     if (className == QLatin1String(Form::staticMetaObject.className()))
         return new WindowAccessible(widget);
     if (className == QLatin1String(Frame::staticMetaObject.className()))
-        return new GroupAccessible(static_cast<Frame*>(widget));
+        return new CaptionedAccessible(static_cast<Frame*>(widget), QAccessible::Grouping);
     if (className == QLatin1String(Label::staticMetaObject.className()) && inDialog(widget))
-        return new ParagraphAccessible(static_cast<Label*>(widget));
+        return new CaptionedAccessible(static_cast<Label*>(widget), QAccessible::Paragraph);
     // A screen reader would call a picture box a border, after the frame it is drawn with.
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);

@@ -7,13 +7,7 @@
 set -u
 program=$(realpath "$1") sounds=$2
 wanted=$(dirname "$program")/$sounds/A_icon.wav
-work=$(mktemp -d)
-strace_pid=
-cleanup() {
-    [ -n "$strace_pid" ] && kill "$strace_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/scratch.sh"
 mkdir "$work/empty"
 cd "$work/empty"
 fail() {
@@ -28,7 +22,7 @@ fail() {
 # No sound server: the sound is looked up and decoded all the same, then played silently.
 PULSE_SERVER=unix:/nonexistent/korvello-test strace -f -qq -e trace=%file -o "$work/trace" \
     "$program" 2>"$work/stderr" &
-strace_pid=$!
+child=$!
 # The program's own pid leads the trace: its first call is the exec of the program.
 pid=
 for _ in $(seq 100); do
@@ -67,8 +61,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 kill -TERM "$pid"
-wait "$strace_pid"
-strace_pid=
+wait "$child"
+child=
 
 # The calls of every thread, each line led by its pid and blanks.
 calls() { sed -E 's/^[0-9]+ +//' "$work/trace"; }

@@ -6,13 +6,7 @@
 # (A percent sign is left out: GLib looks for the program before it reads the %% escape.)
 set -u
 build=$1 id=$2
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/scratch.sh"
 mkdir -m 700 "$work/runtime"
 mkdir "$work/empty"
 failures=0
@@ -47,17 +41,17 @@ for name in 'My Games' 'dollar$HOME' 'quote"d' 'back`quote' "apostrophe's"; do
     fi
     (cd "$work/empty" && PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
         XDG_RUNTIME_DIR="$work/runtime" gio launch "$entry" >"$work/launch.log" 2>&1)
-    pid=
+    child=
     for _ in $(seq 50); do
-        pid=$(started "$program") && break
+        child=$(started "$program") && break
         sleep 0.1
     done
-    if [ -n "$pid" ]; then
+    if [ -n "$child" ]; then
         echo "PASS: under '$name' the launcher started the program by $(grep '^Exec=' "$entry")"
-        kill "$pid"
+        kill "$child"
         # Gone, or a zombie that whoever adopted it has yet to reap: either way no longer running.
-        while [ "/proc/$pid/exe" -ef "$program" ]; do sleep 0.05; done
-        pid=
+        while [ "/proc/$child/exe" -ef "$program" ]; do sleep 0.05; done
+        child=
     else
         echo "FAIL: under '$name' the launcher did not start $program; its entry has" \
             "$(grep '^Exec=' "$entry")"

@@ -15,24 +15,24 @@ case $exec in
     exit 1
     ;;
 esac
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/scratch.sh"
 mkdir -m 700 "$work/runtime"
 cd "$work"
 
 PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
     "$program" >"$work/stdout" 2>"$work/stderr" &
-pid=$!
+child=$!
 sleep 2
-if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
+if ! kill -0 "$child" 2>/dev/null; then
+    wait "$child"
     echo "FAIL: the program ended by itself with status $?; stderr:"
     cat "$work/stderr"
     exit 1
 fi
-kill -TERM "$pid"
-wait "$pid"
+kill -TERM "$child"
+wait "$child"
 status=$?
+child=
 if [ "$status" -ne $((128 + 15)) ]; then
     echo "FAIL: the program ended with status $status, not by the TERM signal it was sent"
     exit 1

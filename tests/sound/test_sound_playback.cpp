@@ -33,6 +33,13 @@ class SoundPlaybackTest : public QObject {
             qFatal("cannot write %s", file.c_str());
         return file;
     }
+    fs::path tone(const std::string& name, double seconds, double hz = Tone{}.hz)
+    {
+        Tone fixture;
+        fixture.seconds = seconds;
+        fixture.hz = hz;
+        return tone(name, fixture);
+    }
 
 private slots:
     void initTestCase();
@@ -125,9 +132,7 @@ void SoundPlaybackTest::synchronousCallLastsTheSoundsLength_data()
 void SoundPlaybackTest::synchronousCallLastsTheSoundsLength()
 {
     QFETCH(double, seconds);
-    Tone fixture;
-    fixture.seconds = seconds;
-    tone("length.wav", fixture);
+    tone("length.wav", seconds);
     for (int i = 0; i < 3; ++i) {
         const SyncPlay play = playSynchronously("length.wav");
         QVERIFY(play.reached);
@@ -137,9 +142,7 @@ void SoundPlaybackTest::synchronousCallLastsTheSoundsLength()
 
 void SoundPlaybackTest::asynchronousCallReturnsAtOnceAndPlaysOn()
 {
-    Tone fixture;
-    fixture.seconds = 1.0;
-    tone("async.wav", fixture);
+    tone("async.wav", 1.0);
     MonitorRecorder monitor;
     const double ms = millisecondsOf([] { sndPlaySoundA("async.wav", SND_ASYNC); });
     QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
@@ -151,13 +154,8 @@ void SoundPlaybackTest::asynchronousCallReturnsAtOnceAndPlaysOn()
 // second after the settlement's last click) must still be heard.
 void SoundPlaybackTest::soundStartedAsTheIdleStreamIsCorkedIsHeard()
 {
-    Tone click;
-    click.seconds = 0.06;
-    tone("click.wav", click);
-    Tone cue;
-    cue.seconds = 0.2;
-    cue.hz = 660;
-    tone("cue.wav", cue);
+    tone("click.wav", 0.06);
+    tone("cue.wav", 0.2, 660);
     for (int pause = 994; pause <= 1030; pause += 3) {
         MonitorRecorder monitor;
         QVERIFY(monitor.recording());
@@ -181,14 +179,8 @@ void SoundPlaybackTest::newCallCutsTheSoundStillPlaying_data()
 void SoundPlaybackTest::newCallCutsTheSoundStillPlaying()
 {
     QFETCH(unsigned, secondFlags);
-    Tone first;
-    first.seconds = 1.5;
-    first.hz = 440;
-    tone("first.wav", first);
-    Tone second;
-    second.seconds = 0.2;
-    second.hz = 880;
-    tone("second.wav", second);
+    tone("first.wav", 1.5, 440);
+    tone("second.wav", 0.2, 880);
 
     MonitorRecorder monitor;
     sndPlaySoundA("first.wav", SND_ASYNC);
@@ -204,9 +196,7 @@ void SoundPlaybackTest::newCallCutsTheSoundStillPlaying()
 
 void SoundPlaybackTest::stopSoundSilences()
 {
-    Tone fixture;
-    fixture.seconds = 1.5;
-    tone("stopped.wav", fixture);
+    tone("stopped.wav", 1.5);
     MonitorRecorder monitor;
     sndPlaySoundA("stopped.wav", SND_ASYNC);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -226,13 +216,12 @@ void SoundPlaybackTest::workingDirectoryComesBeforeTheSoundFolder()
     QVERIFY2(lastedTheSound(play.ms, secondsOf(*fanfare)), qPrintable(QString::number(play.ms)));
 
     // A file of that name in the working directory is played in its place.
-    Tone shorter;
-    shorter.seconds = 0.4;
+    constexpr double shorter = 0.4;
     const fs::path own = tone("Tada.wav", shorter);
     play = playSynchronously("Tada.wav");
     fs::remove(own);
     QVERIFY(play.reached);
-    QVERIFY2(lastedTheSound(play.ms, shorter.seconds), qPrintable(QString::number(play.ms)));
+    QVERIFY2(lastedTheSound(play.ms, shorter), qPrintable(QString::number(play.ms)));
 }
 
 void SoundPlaybackTest::unplayableFilesPlayTheDefaultTone_data()
@@ -309,9 +298,7 @@ void SoundPlaybackTest::sinkHearsTheCallsInsteadOfTheServer()
 
 void SoundPlaybackTest::mixersSeeTheGameByItsDesktopId()
 {
-    Tone fixture;
-    fixture.seconds = 1.0;
-    tone("mixer.wav", fixture);
+    tone("mixer.wav", 1.0);
     sndPlaySoundA("mixer.wav", SND_ASYNC);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     // What a desktop's sound settings read: the server's own list of playing streams.
