@@ -138,7 +138,8 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
 
     if (pa_context_get_state(context) != PA_CONTEXT_READY)
         return true; // the context's callback opens the stream once connected
-    if (stream && (!streamMatches(*sound) || (corked && Clock::now() - corkedAt < kCorkSettle)))
+    const bool justCorked = corkedSince && Clock::now() - *corkedSince < kCorkSettle;
+    if (stream && (!streamMatches(*sound) || justCorked))
         closeStream();
     if (!stream) {
         openStream();
@@ -148,9 +149,9 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
         return true; // the stream's callback feeds it once ready
     if (cutting || afterPause)
         forget(pa_stream_flush(stream, nullptr, nullptr));
-    if (corked) {
+    if (corkedSince) {
         forget(pa_stream_cork(stream, 0, nullptr, nullptr));
-        corked = false;
+        corkedSince.reset();
     }
     feed();
     return true;
@@ -181,9 +182,7 @@ void PulseOutput::stop()
                 pa_operation_cancel(flush); // its callback must not run after we stop waiting
             pa_operation_unref(flush);
         }
-        forget(pa_stream_cork(stream, 1, nullptr, nullptr));
-        corked = true;
-        corkedAt = Clock::now();
+        cork();
     }
     sound.reset();
     failed = true;
@@ -279,7 +278,7 @@ void PulseOutput::closeStream()
         pa_stream_disconnect(stream);
     pa_stream_unref(stream);
     stream = nullptr;
-    corked = false;
+    corkedSince.reset();
 }
 
 bool PulseOutput::streamMatches(const Pcm& next) const
@@ -347,6 +346,12 @@ bool PulseOutput::stillPlaying() const
     return Clock::now() < soundEnd || !answered;
 }
 
+void PulseOutput::cork()
+{
+    forget(pa_stream_cork(stream, 1, nullptr, nullptr));
+    corkedSince = Clock::now();
+}
+
 // Once the sound has played out, and a pause has followed it.
 void PulseOutput::corkWhenIdle()
 {
@@ -397,11 +402,8 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
 void PulseOutput::onIdle(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    if (!output->stillPlaying() && output->streamReady() && !output->corked) {
-        forget(pa_stream_cork(output->stream, 1, nullptr, nullptr));
-        output->corked = true;
-        output->corkedAt = Clock::now();
-    }
+    if (!output->stillPlaying() && output->streamReady() && !output->corkedSince)
+        output->cork();
 }
 
 void PulseOutput::onWritable(pa_stream*, std::size_t, void* self)

@@ -50,6 +50,7 @@ private:
     void feed();
     bool stillPlaying() const;
     bool stoppedAnswering() const;
+    void cork();
     void corkWhenIdle();
     bool streamMatches(const Pcm& sound) const;
     bool streamReady() const;
@@ -63,9 +64,8 @@ private:
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
-    bool corked = false;
-    std::chrono::steady_clock::time_point corkedAt; // when `corked` was last set
-    pa_time_event* idleTimer = nullptr;             // corks the stream after a pause
+    std::optional<std::chrono::steady_clock::time_point> corkedSince; // while corked
+    pa_time_event* idleTimer = nullptr; // corks the stream after a pause
     std::optional<std::chrono::steady_clock::time_point> lastConnectAttempt;
 
     std::shared_ptr<const Pcm> sound;               // the sound started last
