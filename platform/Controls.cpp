@@ -1,11 +1,14 @@
 #include "platform/Controls.h"
 
 #include "platform/Accessibility.h"
+#include "platform/DevicePixels.h"
+#include "platform/Pictures.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -92,20 +95,42 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QPixmap& p)
+void PictureBox::setPicture(const pictures::Picture* p)
 {
     picture = p;
+    drawn = QImage();
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    bool wholeScale = true;
     {
         QPainter painter(this);
-        painter.setClipRect(contentsRect());
-        painter.drawPixmap(contentsRect().topLeft(), picture);
+        const DevicePixels device(painter);
+        wholeScale = device.wholeScale();
+        const QRect inside = device.map(contentsRect());
+        if (picture) {
+            const int size = static_cast<int>(std::lround(pictures::Size * device.scale()));
+            if (drawn.width() != size)
+                drawn = drawPicture(*picture, device.scale());
+            painter.setClipRect(inside);
+            painter.drawImage(inside.topLeft(), drawn);
+            painter.setClipping(false);
+        }
+        if (!wholeScale) {
+            // The sunken frame as the style draws it at a whole scale: dark above and left, light
+            // below and right, each a whole number of device pixels thick.
+            const QRect box = device.map(rect());
+            const QColor dark = palette().color(QPalette::Dark), light = palette().color(QPalette::Light);
+            painter.fillRect(QRect(QPoint(box.left(), box.top()), QPoint(inside.right(), inside.top() - 1)), dark);
+            painter.fillRect(QRect(QPoint(box.left(), box.top()), QPoint(inside.left() - 1, inside.bottom())), dark);
+            painter.fillRect(QRect(QPoint(box.left(), inside.bottom() + 1), box.bottomRight()), light);
+            painter.fillRect(QRect(QPoint(inside.right() + 1, box.top()), box.bottomRight()), light);
+        }
     }
-    QFrame::paintEvent(event);
+    if (wholeScale)
+        QFrame::paintEvent(event);
 }
 
 Frame::Frame(QWidget* parent) : QFrame(parent) {}
