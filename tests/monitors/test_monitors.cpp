@@ -214,6 +214,20 @@ private slots:
         QVERIFY(f.form.geometry().top() >= monitor.top());
     }
 
+    // The primary monitor as it stands; alone on X screens of 640 x
+    // 400, 640 x 480 and 800 x 600, the whole screen: the board centred where it fits, its frame's
+    // top-left on the screen's where it does not.
+    void wholeScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        BoardFixture f;
+        settle(f.form);
+        const QRect board = f.form.frameGeometry();
+        QVERIFY2(near(board.topLeft(), centred(screen, board.size())), qPrintable(where(board) + " on " + where(screen)));
+        QVERIFY(board.left() >= 0 && board.top() >= 0);
+        qInfo("board's frame at %s on %s", qPrintable(where(board)), qPrintable(where(screen)));
+    }
+
     // A monitor removed under the board: it comes back onto the primary monitor, with its game
     // as it was; a monitor made primary or added moves nothing.
     void monitorChangesMidGame()
@@ -257,7 +271,6 @@ private slots:
         QCOMPARE(f.caption("Trial", 3).trimmed(), QStringLiteral("1"));
     }
 
-    void cleanupTestCase() { setMonitors({{"L", Left1280, true}, {"R", Right1280}}); }
 };
 
 KORVELLO_TEST_MAIN(MonitorsTest)
