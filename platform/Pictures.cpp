@@ -1,15 +1,18 @@
 #include "platform/Pictures.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <QIcon>
+#include <QPixmap>
 #include <vector>
 
 namespace platform {
 namespace {
 
-int nearest(double v) { return static_cast<int>(std::lround(v)); }
+int nearest(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
 // Device pixels covered by the pip at `scale`: those that the scaled table covers at least half.
 // Computed once for the pip's own box, so that it does not depend on where the pip stands.
@@ -27,7 +30,8 @@ QImage pipPattern(const pictures::PipShape& pip, double scale)
             for (int row = static_cast<int>(y0); row < std::min<double>(y1, height); ++row) {
                 const double dy = std::min<double>(y1, row + 1) - std::max<double>(y0, row);
                 const pictures::Span span = pip.rows[static_cast<std::size_t>(row)];
-                const double dx = std::min<double>(x1, span.last + 1) - std::max<double>(x0, span.first);
+                const double dx =
+                    std::min<double>(x1, span.last + 1) - std::max<double>(x0, span.first);
                 if (dx > 0 && dy > 0)
                     covered += dx * dy;
             }

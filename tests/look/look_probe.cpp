@@ -30,8 +30,8 @@ QRect unclippedInk(const QLabel& label, const QWidget& window, qreal scale)
         painter.setPen(Qt::black);
         const QRect inside = label.contentsRect();
         painter.translate(label.mapTo(&window, inside.topLeft()));
-        painter.drawText(QRect(QPoint(0, 0), inside.size()), static_cast<int>(label.alignment()) | Qt::TextDontClip,
-                         label.text());
+        painter.drawText(QRect(QPoint(0, 0), inside.size()),
+                         static_cast<int>(label.alignment()) | Qt::TextDontClip, label.text());
     }
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     f.form.repaint();
     QTest::qWait(200);
 
-    const QImage shown = f.form.screen()->grabWindow(f.form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        f.form.screen()->grabWindow(f.form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     if (!shown.save(dir + QStringLiteral("/board.png")))
         return 4;
     QFile file(dir + QStringLiteral("/report.txt"));
@@ -72,7 +73,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 12; ++i) {
         const QWidget& box = f.form.controls().get<QWidget>("DaisA", i);
         const QPoint at = box.mapTo(&f.form, QPoint(0, 0));
-        out << "box " << i << ' ' << at.x() << ' ' << at.y() << ' ' << box.width() << ' ' << box.height() << "\n";
+        out << "box " << i << ' ' << at.x() << ' ' << at.y() << ' ' << box.width() << ' '
+            << box.height() << "\n";
     }
     for (const QLabel* label : f.form.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&f.form) || label->text().isEmpty())
@@ -81,8 +83,8 @@ int main(int argc, char** argv)
         const QRect ink = unclippedInk(*label, f.form, scale);
         const QString name = label->objectName().isEmpty() ? label->text() : label->objectName();
         out << "text " << QString(name).replace(' ', '_') << ' ' << at.x() << ' ' << at.y() << ' '
-            << label->width() << ' ' << label->height() << ' ' << ink.x() << ' ' << ink.y() << ' ' << ink.width()
-            << ' ' << ink.height() << "\n";
+            << label->width() << ' ' << label->height() << ' ' << ink.x() << ' ' << ink.y() << ' '
+            << ink.width() << ' ' << ink.height() << "\n";
     }
     return 0;
 }

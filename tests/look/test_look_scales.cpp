@@ -7,12 +7,12 @@
 
 #include "support/Faces.h"
 
+#include <cmath>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cmath>
 #include <set>
 
 namespace {
@@ -49,13 +49,17 @@ Report readReport(const QString& path)
     return r;
 }
 
-int nearest(double v) { return static_cast<int>(std::lround(v)); }
+int nearest(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
 // A logical rectangle in device pixels, each edge to the nearest.
 QRect device(const QRect& r, double s)
 {
-    return QRect(QPoint(nearest(r.left() * s), nearest(r.top() * s)),
-                 QPoint(nearest((r.left() + r.width()) * s) - 1, nearest((r.top() + r.height()) * s) - 1));
+    return QRect(
+        QPoint(nearest(r.left() * s), nearest(r.top() * s)),
+        QPoint(nearest((r.left() + r.width()) * s) - 1, nearest((r.top() + r.height()) * s) - 1));
 }
 
 // The pips inside `area`: connected pixels of `colour`, each as its own mask and bounding box.
@@ -67,7 +71,9 @@ std::vector<Pip> pipsIn(const QImage& image, const QRect& area, QRgb colour)
 {
     std::vector<Pip> pips;
     std::vector<bool> seen(static_cast<std::size_t>(area.width() * area.height()));
-    const auto index = [&](QPoint p) { return static_cast<std::size_t>((p.y() - area.top()) * area.width() + p.x() - area.left()); };
+    const auto index = [&](QPoint p) {
+        return static_cast<std::size_t>((p.y() - area.top()) * area.width() + p.x() - area.left());
+    };
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             if (seen[index({x, y})] || image.pixel(x, y) != colour)
@@ -126,7 +132,8 @@ class LookScalesTest : public QObject {
         QTest::addColumn<QString>("value");
         QTest::addColumn<double>("scale");
         for (const char* factor : {"1", "1.25", "1.5", "1.75", "2", "3"})
-            QTest::addRow("QT_SCALE_FACTOR %s", factor) << "QT_SCALE_FACTOR" << factor << QString::fromLatin1(factor).toDouble();
+            QTest::addRow("QT_SCALE_FACTOR %s", factor)
+                << "QT_SCALE_FACTOR" << factor << QString::fromLatin1(factor).toDouble();
         for (int dpi : {120, 144, 168, 192})
             QTest::addRow("Xft.dpi %d", dpi) << "Xft.dpi" << QString::number(dpi) << dpi / 96.0;
     }
@@ -156,7 +163,8 @@ private slots:
         QCOMPARE(probe.exitCode(), 0);
         if (variable == QLatin1String("Xft.dpi"))
             QProcess::execute(QStringLiteral("xrdb"), {QStringLiteral("-remove")});
-        shown = QImage(dir.filePath(QStringLiteral("board.png"))).convertToFormat(QImage::Format_RGB32);
+        shown =
+            QImage(dir.filePath(QStringLiteral("board.png"))).convertToFormat(QImage::Format_RGB32);
         report = readReport(dir.filePath(QStringLiteral("report.txt")));
         QCOMPARE(report.scale, scale);
         QCOMPARE(report.boxes.size(), std::size_t{12});
@@ -170,7 +178,8 @@ private slots:
         for (int i = 0; i < 12; ++i) {
             const int v = i % 6;
             const faces::Picture design = faces::picture(v);
-            const std::vector<Pip> pips = pipsIn(shown, device(report.boxes[i], scale), design.colour);
+            const std::vector<Pip> pips =
+                pipsIn(shown, device(report.boxes[i], scale), design.colour);
             const QString what = QStringLiteral("die %1 face %2").arg(i / 6 + 1).arg(v + 1);
             QCOMPARE(pips.size(), design.boxes.size());
             int designWidth = 0;
@@ -181,7 +190,9 @@ private slots:
                 QVERIFY2(pip.mask == pips[0].mask, qPrintable(what + ": pips drawn differently"));
                 QVERIFY2(std::abs(pip.box.width() - designWidth * scale) <= 1 &&
                              std::abs(pip.box.height() - designHeight * scale) <= 1,
-                         qPrintable(what + QStringLiteral(": pip %1 x %2").arg(pip.box.width()).arg(pip.box.height())));
+                         qPrintable(what + QStringLiteral(": pip %1 x %2")
+                                               .arg(pip.box.width())
+                                               .arg(pip.box.height())));
                 if (designWidth > designHeight) // the large pip stays wider than high
                     QVERIFY2(pip.box.width() > pip.box.height(), qPrintable(what + ": not oval"));
             }
@@ -194,9 +205,11 @@ private slots:
     {
         QFETCH(double, scale);
         for (int v = 0; v < 6; ++v) {
-            const QRect top = device(report.boxes[v], scale), bottom = device(report.boxes[6 + v], scale);
+            const QRect top = device(report.boxes[v], scale),
+                        bottom = device(report.boxes[6 + v], scale);
             QCOMPARE(top.size(), bottom.size());
-            QVERIFY2(shown.copy(top) == shown.copy(bottom), qPrintable(QStringLiteral("face %1").arg(v + 1)));
+            QVERIFY2(shown.copy(top) == shown.copy(bottom),
+                     qPrintable(QStringLiteral("face %1").arg(v + 1)));
         }
     }
 
@@ -209,7 +222,8 @@ private slots:
         std::set<std::vector<int>> layouts;
         for (int i = 0; i < 12; ++i) {
             const QRect box = device(report.boxes[i], scale);
-            const QRect around = box.adjusted(-nearest(8 * scale), -nearest(8 * scale), nearest(8 * scale), nearest(8 * scale));
+            const QRect around = box.adjusted(-nearest(8 * scale), -nearest(8 * scale),
+                                              nearest(8 * scale), nearest(8 * scale));
             QRect ring;
             for (int y = around.top(); y <= around.bottom(); ++y)
                 for (int x = around.left(); x <= around.right(); ++x)
@@ -225,28 +239,38 @@ private slots:
                 return n;
             };
             const int midX = box.center().x(), midY = box.center().y();
-            const int top = run({midX, ring.top()}, {0, 1}), bottom = run({midX, ring.bottom()}, {0, -1});
-            const int left = run({ring.left(), midY}, {1, 0}), right = run({ring.right(), midY}, {-1, 0});
+            const int top = run({midX, ring.top()}, {0, 1}),
+                      bottom = run({midX, ring.bottom()}, {0, -1});
+            const int left = run({ring.left(), midY}, {1, 0}),
+                      right = run({ring.right(), midY}, {-1, 0});
             for (int band : {top, bottom, left, right})
-                QVERIFY2(std::abs(band - 3 * scale) <= 1, qPrintable(what + QStringLiteral(": band %1").arg(band)));
+                QVERIFY2(std::abs(band - 3 * scale) <= 1,
+                         qPrintable(what + QStringLiteral(": band %1").arg(band)));
             QCOMPARE(top, bottom);
             QCOMPARE(left, right);
             // Solid: every pixel of each band yellow.
             for (int x = ring.left(); x <= ring.right(); ++x)
                 for (int d = 0; d < top; ++d)
-                    QVERIFY(shown.pixel(x, ring.top() + d) == Yellow && shown.pixel(x, ring.bottom() - d) == Yellow);
+                    QVERIFY(shown.pixel(x, ring.top() + d) == Yellow &&
+                            shown.pixel(x, ring.bottom() - d) == Yellow);
             for (int y = ring.top(); y <= ring.bottom(); ++y)
                 for (int d = 0; d < left; ++d)
-                    QVERIFY(shown.pixel(ring.left() + d, y) == Yellow && shown.pixel(ring.right() - d, y) == Yellow);
+                    QVERIFY(shown.pixel(ring.left() + d, y) == Yellow &&
+                            shown.pixel(ring.right() - d, y) == Yellow);
             // Between the band and the box, the ground alone.
             const QRgb ground = shown.pixel(ring.left() + left, midY);
             const QRect inner = ring.adjusted(left, top, -right, -bottom);
             for (int y = inner.top(); y <= inner.bottom(); ++y)
                 for (int x = inner.left(); x <= inner.right(); ++x)
                     if (!box.contains(x, y))
-                        QVERIFY2(shown.pixel(x, y) == ground, qPrintable(what + QStringLiteral(": (%1, %2) between band and box").arg(x).arg(y)));
-            layouts.insert({box.left() - ring.left(), box.top() - ring.top(), ring.right() - box.right(),
-                            ring.bottom() - box.bottom(), box.width(), box.height()});
+                        QVERIFY2(
+                            shown.pixel(x, y) == ground,
+                            qPrintable(
+                                what +
+                                QStringLiteral(": (%1, %2) between band and box").arg(x).arg(y)));
+            layouts.insert({box.left() - ring.left(), box.top() - ring.top(),
+                            ring.right() - box.right(), ring.bottom() - box.bottom(), box.width(),
+                            box.height()});
         }
         QCOMPARE(layouts.size(), std::size_t{1});
     }
@@ -261,9 +285,14 @@ private slots:
             const QRect area = device(text.place, scale) & shown.rect();
             const QRect ink = inkIn(shown, area);
             const auto show = [](const QRect& r) {
-                return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                return QStringLiteral("(%1, %2) %3 x %4")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height());
             };
-            QVERIFY2(ink == text.ink, qPrintable(text.name + ": " + show(ink) + " of " + show(text.ink)));
+            QVERIFY2(ink == text.ink,
+                     qPrintable(text.name + ": " + show(ink) + " of " + show(text.ink)));
         }
     }
 };

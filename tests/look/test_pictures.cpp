@@ -21,7 +21,8 @@ private slots:
     {
         QFETCH(int, index);
         const pictures::Picture& picture = pictures::All[static_cast<std::size_t>(index)];
-        const QString file = QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(picture.name.data()));
+        const QString file =
+            QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(picture.name.data()));
         QCOMPARE(platform::pictureNamed(file), &picture);
         const QImage drawn = platform::drawPicture(picture, 1);
         QCOMPARE(drawn, QImage(file).convertToFormat(QImage::Format_RGB32));
@@ -33,7 +34,8 @@ private slots:
     {
         for (int scale : {2, 3})
             for (int i = 0; i < 7; ++i) {
-                const QImage drawn = platform::drawPicture(pictures::All[static_cast<std::size_t>(i)], scale);
+                const QImage drawn =
+                    platform::drawPicture(pictures::All[static_cast<std::size_t>(i)], scale);
                 QCOMPARE(drawn, faces::image(i).scaled(32 * scale, 32 * scale));
             }
     }
@@ -43,7 +45,8 @@ private slots:
         const QIcon icon = platform::windowIcon();
         QList<QSize> sizes = icon.availableSizes();
         QCOMPARE(sizes, (QList<QSize>{{32, 32}, {40, 40}, {48, 48}, {56, 56}, {64, 64}, {96, 96}}));
-        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32), faces::image(6));
+        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32),
+                 faces::image(6));
         QCOMPARE(icon.pixmap(QSize(40, 40)).toImage().convertToFormat(QImage::Format_RGB32),
                  platform::drawPicture(*platform::pictureNamed(u"icon"), 1.25));
     }

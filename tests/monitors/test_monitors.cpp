@@ -26,7 +26,8 @@ bool xrandr(const QStringList& arguments, QString* out = nullptr)
     QProcess p;
     p.start(QStringLiteral("xrandr"), arguments);
     if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("xrandr %s: %s", qPrintable(arguments.join(' ')), p.readAllStandardError().constData());
+        qWarning("xrandr %s: %s", qPrintable(arguments.join(' ')),
+                 p.readAllStandardError().constData());
         return false;
     }
     if (out)
@@ -52,27 +53,34 @@ bool setMonitors(const QList<Monitor>& monitors)
     for (const Monitor& m : monitors) {
         const QRect& r = m.place;
         const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
-                                     .arg(r.width()).arg(r.width() * 254 / 960).arg(r.height())
-                                     .arg(r.height() * 254 / 960).arg(r.x()).arg(r.y());
-        if (!xrandr({QStringLiteral("--setmonitor"), (m.primary ? QStringLiteral("*") : QString()) + m.name,
-                     geometry, first ? QStringLiteral("screen") : QStringLiteral("none")}))
+                                     .arg(r.width())
+                                     .arg(r.width() * 254 / 960)
+                                     .arg(r.height())
+                                     .arg(r.height() * 254 / 960)
+                                     .arg(r.x())
+                                     .arg(r.y());
+        if (!xrandr({QStringLiteral("--setmonitor"),
+                     (m.primary ? QStringLiteral("*") : QString()) + m.name, geometry,
+                     first ? QStringLiteral("screen") : QStringLiteral("none")}))
             return false;
         first = false;
     }
-    return QTest::qWaitFor([&] {
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        if (screens.size() != monitors.size())
-            return false;
-        for (const Monitor& m : monitors) {
-            const auto it = std::find_if(screens.begin(), screens.end(),
-                                         [&](QScreen* s) { return s->name() == m.name; });
-            if (it == screens.end() || (*it)->geometry() != m.place)
+    return QTest::qWaitFor(
+        [&] {
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            if (screens.size() != monitors.size())
                 return false;
-            if (m.primary && QGuiApplication::primaryScreen() != *it)
-                return false;
-        }
-        return true;
-    }, 5000);
+            for (const Monitor& m : monitors) {
+                const auto it = std::find_if(screens.begin(), screens.end(),
+                                             [&](QScreen* s) { return s->name() == m.name; });
+                if (it == screens.end() || (*it)->geometry() != m.place)
+                    return false;
+                if (m.primary && QGuiApplication::primaryScreen() != *it)
+                    return false;
+            }
+            return true;
+        },
+        5000);
 }
 
 // The place the frame of a window of outer size `outer` is centred to on `monitor`: half the
@@ -82,11 +90,15 @@ QPoint centred(const QRect& monitor, const QSize& outer)
     const auto axis = [](int origin, int room, int size) {
         return origin + std::max(0.0, (room - size) / 2.0);
     };
-    return QPoint(static_cast<int>(std::lround(axis(monitor.x(), monitor.width(), outer.width()))),
-                  static_cast<int>(std::lround(axis(monitor.y(), monitor.height(), outer.height()))));
+    return QPoint(
+        static_cast<int>(std::lround(axis(monitor.x(), monitor.width(), outer.width()))),
+        static_cast<int>(std::lround(axis(monitor.y(), monitor.height(), outer.height()))));
 }
 
-bool near(const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 1; }
+bool near(const QPoint& a, const QPoint& b)
+{
+    return (a - b).manhattanLength() <= 1;
+}
 
 QString where(const QRect& r)
 {
@@ -126,9 +138,12 @@ private slots:
         QTest::newRow("primary on the right")
             << QList<Monitor>{{"L", Left1280}, {"R", Right1280, true}} << "R";
         QTest::newRow("primary below and right")
-            << QList<Monitor>{{"A", QRect(0, 0, 1024, 768)}, {"B", QRect(1024, 256, 1280, 768), true}} << "B";
+            << QList<Monitor>{{"A", QRect(0, 0, 1024, 768)},
+                              {"B", QRect(1024, 256, 1280, 768), true}}
+            << "B";
         // No monitor marked: the one Qt reports as primary.
-        QTest::newRow("none marked") << QList<Monitor>{{"L", Left1280}, {"R", Right1280}} << QString();
+        QTest::newRow("none marked")
+            << QList<Monitor>{{"L", Left1280}, {"R", Right1280}} << QString();
     }
     void centresOnThePrimaryMonitor()
     {
@@ -146,7 +161,8 @@ private slots:
         QVERIFY2(near(board.topLeft(), centred(monitor, board.size())), qPrintable(where(board)));
         QCOMPARE(f.form.Left(), (board.x() - monitor.x()) * 15.0);
 
-        QTest::mouseClick(&f.form.controls().get<platform::CommandButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(&f.form.controls().get<platform::CommandButton>("Command1"),
+                          Qt::LeftButton);
         About* box = aboutBox();
         QVERIFY(box);
         settle(*box);
@@ -163,8 +179,10 @@ private slots:
     {
         QTest::addColumn<QList<Monitor>>("monitors");
         QTest::addColumn<QRect>("other");
-        QTest::newRow("primary left") << QList<Monitor>{{"L", Left1280, true}, {"R", Right1280}} << Right1280;
-        QTest::newRow("primary right") << QList<Monitor>{{"L", Left1280}, {"R", Right1280, true}} << Left1280;
+        QTest::newRow("primary left")
+            << QList<Monitor>{{"L", Left1280, true}, {"R", Right1280}} << Right1280;
+        QTest::newRow("primary right")
+            << QList<Monitor>{{"L", Left1280}, {"R", Right1280, true}} << Left1280;
     }
     void aboutBoxFollowsTheBoardToAnyMonitor()
     {
@@ -175,7 +193,8 @@ private slots:
         settle(f.form);
         f.form.move(other.topLeft() + QPoint(200, 300)); // as a drag leaves it
         QTRY_VERIFY(other.contains(f.form.frameGeometry()));
-        QTest::mouseClick(&f.form.controls().get<platform::CommandButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(&f.form.controls().get<platform::CommandButton>("Command1"),
+                          Qt::LeftButton);
         About* box = aboutBox();
         QVERIFY(box);
         settle(*box);
@@ -201,7 +220,8 @@ private slots:
     {
         QFETCH(QRect, monitor);
         // A name of its own for each size: Qt matches a monitor set again by its name.
-        QList<Monitor> monitors{{QStringLiteral("S%1x%2").arg(monitor.width()).arg(monitor.height()), monitor, true}};
+        QList<Monitor> monitors{
+            {QStringLiteral("S%1x%2").arg(monitor.width()).arg(monitor.height()), monitor, true}};
         if (monitor.x() > 0)
             monitors.prepend({"L", Left1280});
         QVERIFY(setMonitors(monitors));
@@ -223,7 +243,8 @@ private slots:
         BoardFixture f;
         settle(f.form);
         const QRect board = f.form.frameGeometry();
-        QVERIFY2(near(board.topLeft(), centred(screen, board.size())), qPrintable(where(board) + " on " + where(screen)));
+        QVERIFY2(near(board.topLeft(), centred(screen, board.size())),
+                 qPrintable(where(board) + " on " + where(screen)));
         QVERIFY(board.left() >= 0 && board.top() >= 0);
         qInfo("board's frame at %s on %s", qPrintable(where(board)), qPrintable(where(screen)));
     }
@@ -250,7 +271,8 @@ private slots:
         QTest::qWait(100);
         if (!managed)
             QCOMPARE(f.form.frameGeometry(), onRight);
-        QVERIFY(setMonitors({{"L", Left1280}, {"R", Right1280, true}, {"T", QRect(2560, 0, 800, 600)}}));
+        QVERIFY(setMonitors(
+            {{"L", Left1280}, {"R", Right1280, true}, {"T", QRect(2560, 0, 800, 600)}}));
         QTest::qWait(100);
         if (!managed)
             QCOMPARE(f.form.frameGeometry(), onRight);
@@ -259,9 +281,11 @@ private slots:
         // The board's monitor removed: it comes back, centred on the primary one (a manager
         // may have brought it back by a rule of its own first).
         QVERIFY(setMonitors({{"L", Left1280, true}}));
-        QTRY_VERIFY2(Left1280.intersects(f.form.frameGeometry()), qPrintable(where(f.form.frameGeometry())));
+        QTRY_VERIFY2(Left1280.intersects(f.form.frameGeometry()),
+                     qPrintable(where(f.form.frameGeometry())));
         if (!managed)
-            QTRY_VERIFY(near(f.form.frameGeometry().topLeft(), centred(Left1280, f.form.frameGeometry().size())));
+            QTRY_VERIFY(near(f.form.frameGeometry().topLeft(),
+                             centred(Left1280, f.form.frameGeometry().size())));
         QVERIFY(f.form.isVisible());
         QCOMPARE(f.caption("Status"), status);
         QCOMPARE(f.caption("Score", 0), score);
@@ -270,7 +294,6 @@ private slots:
         f.turn(2, 3);
         QCOMPARE(f.caption("Trial", 3).trimmed(), QStringLiteral("1"));
     }
-
 };
 
 KORVELLO_TEST_MAIN(MonitorsTest)
