@@ -12,6 +12,7 @@ class Form;
 // them. The program's one shared store.
 extern std::array<QString, 2> PlayerName;
 
-// Centres the window on the screen from its outer size; the result is neither rounded nor clamped
-// (a window larger than the screen overhangs both edges equally).
+// Centres the window on the screen (the primary monitor) from its outer size, unrounded; along an
+// axis where the window is larger than the screen, its outer edge goes to the screen's left or
+// top edge, so that its title bar can always be reached.
 void CenterForm(platform::Form& form);

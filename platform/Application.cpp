@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Font.h"
+#include "platform/Pictures.h"
 #include "platform/PlatformChoice.h"
 
 #include <QIcon>
@@ -76,6 +77,6 @@ VersionRecord versionRecord()
     return {QString::fromUtf8(KORVELLO_DESCRIPTION), QString::fromUtf8(KORVELLO_VERSION)};
 }
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/pictures/icon.xpm")); }
+QIcon programIcon() { return windowIcon(); }
 
 } // namespace platform

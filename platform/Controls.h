@@ -2,9 +2,11 @@
 // The controls the windows are made of, in the design's terms. Positions and sizes are set by
 // the layout builder (Layout.h); these classes give the run-time properties the game uses.
 
+#include "assets/pictures/PipTables.h"
 #include "platform/Lines.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -68,19 +70,22 @@ public:
 };
 
 // A 32 x 32 picture shown unscaled from the inside top-left of a 1-pixel sunken frame; the frame
-// leaves 31 x 31 pixels inside, so the picture's last column and row are hidden.
+// leaves 31 x 31 pixels inside, so the picture's last column and row are hidden. At any scale the
+// picture is drawn from its pip table in the screen's own pixels, and box and frame stand on whole
+// device pixels.
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
 
-    void setPicture(const QPixmap& picture);
+    void setPicture(const pictures::Picture* picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture;
+    const pictures::Picture* picture = nullptr;
+    QImage drawn; // the picture at the scale it was last painted at
 };
 
 // A container with an etched border and an optional caption; it draws the lines placed on it.

@@ -1,14 +1,14 @@
 #include "platform/Form.h"
 
 #include "platform/Events.h"
+#include "platform/Monitors.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -30,10 +30,14 @@ QMargins lastFrame;
 // Managers answer within milliseconds; a manager that does not answer delays a first show by this.
 constexpr std::chrono::milliseconds FrameAnswerBound{1000};
 
-QSize screenSize()
+// A shown window that a monitor change left off every monitor comes back onto the primary one,
+// centred where it fits and with its top-left on the monitor's where it does not.
+void bringOntoPrimary(QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    if (auto* form = qobject_cast<Form*>(&window)) {
+        form->setLeft(std::max(0.0, (ScreenWidth() - form->Width()) / 2));
+        form->setTop(std::max(0.0, (ScreenHeight() - form->Height()) / 2));
+    }
 }
 } // namespace
 
@@ -44,10 +48,13 @@ Form::Form(const QString& caption, double clientWidth, double clientHeight, Clos
     setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     // Before anything asks the manager for the frame, which depends on the title bar.
     askForTitleBar(*this, closeBox != CloseBox::None);
+    watchMonitors(&bringOntoPrimary);
 }
 
-double Form::Left() const { return pixelsToTwips(geometry().x() - frame().left()); }
-double Form::Top() const { return pixelsToTwips(geometry().y() - frame().top()); }
+// Left and top count from the primary monitor's top-left: a window on a monitor left of or
+// above it has a negative left or top.
+double Form::Left() const { return pixelsToTwips(geometry().x() - frame().left() - primaryMonitor().x()); }
+double Form::Top() const { return pixelsToTwips(geometry().y() - frame().top() - primaryMonitor().y()); }
 double Form::Width() const { return pixelsToTwips(size().width() + frame().left() + frame().right()); }
 double Form::Height() const { return pixelsToTwips(size().height() + frame().top() + frame().bottom()); }
 
@@ -55,11 +62,13 @@ double Form::Height() const { return pixelsToTwips(size().height() + frame().top
 // move (none before the first show) and again the one the manager has set by the show.
 void Form::setLeft(double twips)
 {
-    setGeometry(QRect(QPoint(twipsToPixels(twips) + frame().left(), geometry().y()), size()));
+    const int x = primaryMonitor().x() + twipsToPixels(twips) + frame().left();
+    setGeometry(QRect(QPoint(x, geometry().y()), size()));
 }
 void Form::setTop(double twips)
 {
-    setGeometry(QRect(QPoint(geometry().x(), twipsToPixels(twips) + frame().top()), size()));
+    const int y = primaryMonitor().y() + twipsToPixels(twips) + frame().top();
+    setGeometry(QRect(QPoint(geometry().x(), y), size()));
 }
 
 QMargins Form::frame() const
@@ -130,7 +139,7 @@ void Form::closeEvent(QCloseEvent* event)
     }
 }
 
-double ScreenWidth() { return pixelsToTwips(screenSize().width()); }
-double ScreenHeight() { return pixelsToTwips(screenSize().height()); }
+double ScreenWidth() { return pixelsToTwips(primaryMonitor().width()); }
+double ScreenHeight() { return pixelsToTwips(primaryMonitor().height()); }
 
 } // namespace platform

@@ -25,7 +25,8 @@ class Form : public QWidget {
 public:
     Form(const QString& caption, double clientWidth, double clientHeight, CloseBox closeBox);
 
-    // Outer geometry in twips, frame and title bar included where the window system reports them;
+    // Outer geometry in twips, frame and title bar included where the window system reports them,
+    // left and top from the primary monitor's top-left;
     // a form not shown yet asks the window manager for its frame, waiting a moment at most, and
     // where none answers it is measured as the last form was framed.
     double Left() const;
@@ -66,7 +67,7 @@ private:
     LineLayer lineLayer{*this};
 };
 
-// The whole screen in twips.
+// The screen in twips: the whole primary monitor, where left and top count from.
 double ScreenWidth();
 double ScreenHeight();
 

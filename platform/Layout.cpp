@@ -1,8 +1,8 @@
 #include "platform/Layout.h"
 
+#include "platform/Pictures.h"
 #include "platform/Twips.h"
 
-#include <QPixmap>
 
 namespace platform {
 namespace {
@@ -97,7 +97,7 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
         if (row.description)
             widget->setAccessibleDescription(QString::fromUtf8(row.description));
         if (row.picture)
-            qobject_cast<PictureBox*>(widget)->setPicture(QPixmap(QString::fromLatin1(row.picture)));
+            qobject_cast<PictureBox*>(widget)->setPicture(pictureNamed(QString::fromLatin1(row.picture)));
         widget->setVisible(row.visible);
         widgets[key(row.control.name, row.control.index)] = widget;
     }

@@ -1,5 +1,6 @@
 #include "platform/Lines.h"
 
+#include "platform/DevicePixels.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -36,7 +37,9 @@ QRect Line::rect() const
 void Line::paint(QPainter& painter) const
 {
     if (from.x() == to.x() || from.y() == to.y()) {
-        painter.fillRect(rect(), lineColour);
+        // On whole device pixels, as the pictures beside the highlight lines are.
+        const DevicePixels device(painter);
+        painter.fillRect(device.map(rect()), lineColour);
         return;
     }
     painter.setPen(QPen(lineColour, width, Qt::SolidLine, Qt::SquareCap));

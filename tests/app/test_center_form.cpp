@@ -1,4 +1,5 @@
-// Centring a window on the screen from its outer size, unrounded and unclamped.
+// Centring a window on the screen from its outer size, unrounded; a window larger than the screen
+// keeps its top-left on the screen's, where its title bar can be reached.
 
 #include "app/Module.h"
 #include "platform/Form.h"
@@ -6,6 +7,7 @@
 
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 class CenterFormTest : public QObject {
@@ -18,6 +20,8 @@ private slots:
         QTest::newRow("the board") << 10200.0 << 6360.0;
         QTest::newRow("odd pixel difference") << 1515.0 << 435.0;
         QTest::newRow("larger than the screen") << 30000.0 << 24000.0;
+        QTest::newRow("wider only") << 30000.0 << 6360.0;
+        QTest::newRow("taller only") << 10200.0 << 24000.0;
     }
     void centresFromTheOuterSize()
     {
@@ -27,9 +31,9 @@ private slots:
         CenterForm(form);
 
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        // The window lands on the pixel nearest to half the difference, negative when larger.
-        const double left = (screen.width() * 15.0 - width) / 2 / 15;
-        const double top = (screen.height() * 15.0 - height) / 2 / 15;
+        // The window lands on the pixel nearest to half the difference, or on the edge when larger.
+        const double left = std::max(0.0, (screen.width() * 15.0 - width) / 2 / 15);
+        const double top = std::max(0.0, (screen.height() * 15.0 - height) / 2 / 15);
         QCOMPARE(form.pos(), QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))));
         QCOMPARE(form.Left(), std::lround(left) * 15.0);
     }
