@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
-        <translation>Two players take turns throwing dice and compete for points.</translation>
+        <translation>In turn, two players throw dice and compete for points.</translation>
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
@@ -266,11 +266,11 @@
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
-        <translation>Two ones at once win 5000 points.</translation>
+        <translation>A pair of ones wins 5000 points.</translation>
     </message>
     <message>
         <source>１以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。</source>
-        <translation>Two equal faces other than ones win 1000 points.</translation>
+        <translation>A pair of equal faces other than ones wins 1000 points.</translation>
     </message>
     <message>
         <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
