@@ -22,7 +22,8 @@ QStringList candidateNames(const QString& uiLanguage)
     const QString language = QLocale::languageToCode(locale.language());
     QStringList names;
     // "pt" alone names no territory, though QLocale gives it Brazil's.
-    const bool namesTerritory = uiLanguage.contains(QLatin1Char('-')) || uiLanguage.contains(QLatin1Char('_'));
+    const bool namesTerritory =
+        uiLanguage.contains(QLatin1Char('-')) || uiLanguage.contains(QLatin1Char('_'));
     if (namesTerritory && locale.territory() != QLocale::AnyTerritory)
         names.append(language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory()));
     names.append(language);
@@ -45,7 +46,8 @@ bool install(QTranslator& translator)
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& available)
 {
     for (const QString& uiLanguage : uiLanguages) {
-        const QStringList names = namesNoLanguage(uiLanguage) ? QStringList() : candidateNames(uiLanguage);
+        const QStringList names =
+            namesNoLanguage(uiLanguage) ? QStringList() : candidateNames(uiLanguage);
         if (names.isEmpty())
             return {};
         if (names.last() == QLatin1String(SourceLanguage))

@@ -7,11 +7,11 @@
 #include "forms/MainForm.h"
 #include "platform/Application.h"
 
+#include <cstdio>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 void say(const char* what, const QString& text)

@@ -69,13 +69,14 @@ const char* const RulesJa =
     "ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。\n"
     "プレーヤーの最初の持ち金は１００００ポイントです。\n"
     "用意ができたら、ＯＫボタンをクリックして下さい。";
-const char* const RulesEn = "In turn, two players throw dice and compete for points.\n"
-                            "A player throws two dice and wins a prize when both show the same face.\n"
-                            "A pair of ones wins 5000 points.\n"
-                            "A pair of equal faces other than ones wins 1000 points.\n"
-                            "But every turn costs the player 300 points.\n"
-                            "Each player starts with 10000 points.\n"
-                            "When you are ready, click the OK button.";
+const char* const RulesEn =
+    "In turn, two players throw dice and compete for points.\n"
+    "A player throws two dice and wins a prize when both show the same face.\n"
+    "A pair of ones wins 5000 points.\n"
+    "A pair of equal faces other than ones wins 1000 points.\n"
+    "But every turn costs the player 300 points.\n"
+    "Each player starts with 10000 points.\n"
+    "When you are ready, click the OK button.";
 
 } // namespace
 
@@ -103,17 +104,27 @@ private slots:
                            "OK | Opens the board"}
             << QStringList{QStringLiteral("How to Play | ") + QString::fromUtf8(RulesEn),
                            "OK | Opens the board"};
-        const QStringList board = {"Korvello | ", "Dice-1 | Row of die 1", "Dice-2 | Row of die 2",
-                                   "Start | Die 1, player 1", "Face 1 | Face 1 of die 1",
-                                   "Face 6 | Face 6 of die 2", "Ann | Name of player 1",
-                                   "10000 | Score of player 1", "Score | ", "Trial | ", "Hit | ",
-                                   "Big Hit | ", "0 | Big hits of player 2",
+        const QStringList board = {"Korvello | ",
+                                   "Dice-1 | Row of die 1",
+                                   "Dice-2 | Row of die 2",
+                                   "Start | Die 1, player 1",
+                                   "Face 1 | Face 1 of die 1",
+                                   "Face 6 | Face 6 of die 2",
+                                   "Ann | Name of player 1",
+                                   "10000 | Score of player 1",
+                                   "Score | ",
+                                   "Trial | ",
+                                   "Hit | ",
+                                   "Big Hit | ",
+                                   "0 | Big hits of player 2",
                                    "About | Shows the title and version of the game",
                                    "Exit | Ends the game, after asking"};
-        QTest::newRow("MainForm") << "MainForm" << (board + QStringList{"Ann さんの番です. | Status line"})
+        QTest::newRow("MainForm") << "MainForm"
+                                  << (board + QStringList{"Ann さんの番です. | Status line"})
                                   << (board + QStringList{"Ann's turn. | Status line"});
         const QStringList about = {
-            QStringLiteral("About | Korvello 1.1\nA game of expected value\nby the Korvello developers"),
+            QStringLiteral(
+                "About | Korvello 1.1\nA game of expected value\nby the Korvello developers"),
             "OK | Closes this box"};
         QTest::newRow("About") << "About" << about << about;
     }
@@ -126,7 +137,8 @@ private slots:
         platform::Form& form = look::openWindow(program, window, PlayerName[0], PlayerName[1]);
         const QStringList heard = transcript(QAccessible::queryAccessibleInterface(&form));
         for (const QString& line : english() ? inEnglish : japanese)
-            QVERIFY2(heardLine(heard, line), qPrintable(line + QStringLiteral(" not in:\n") + heard.join('\n')));
+            QVERIFY2(heardLine(heard, line),
+                     qPrintable(line + QStringLiteral(" not in:\n") + heard.join('\n')));
         if (english())
             for (const QString& line : heard)
                 QVERIFY2(!hasJapanese(line), qPrintable(line));
@@ -147,11 +159,14 @@ private slots:
         });
         QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("ExitButton"),
                           Qt::LeftButton);
-        const QStringList expected = english()
-            ? QStringList{"Confirm Exit |  | Do you really want to quit?", "Yes | ", "No | "}
-            : QStringList{"終了の確認 |  | 終了してもよろしいですか ?", "はい(Y) | ", "いいえ(N) | "};
+        const QStringList expected =
+            english()
+                ? QStringList{"Confirm Exit |  | Do you really want to quit?", "Yes | ", "No | "}
+                : QStringList{"終了の確認 |  | 終了してもよろしいですか ?", "はい(Y) | ",
+                              "いいえ(N) | "};
         for (const QString& line : expected)
-            QVERIFY2(heardLine(heard, line), qPrintable(line + QStringLiteral(" not in:\n") + heard.join('\n')));
+            QVERIFY2(heardLine(heard, line),
+                     qPrintable(line + QStringLiteral(" not in:\n") + heard.join('\n')));
     }
 };
 

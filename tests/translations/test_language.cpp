@@ -33,7 +33,8 @@ QMap<QString, QString> readProbe(const QStringList& settings)
         probe.kill();
     probe.waitForFinished();
     QMap<QString, QString> seen;
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString& line : lines)
         if (line.contains(QLatin1Char('=')))
             seen.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
@@ -53,13 +54,20 @@ struct Reading {
     const char* no;
 };
 // The design's texts, with the toolkit's buttons as Qt has them built in.
-const Reading Source{"Welcome To Korvello", "プレーヤーの名前を入力して下さい。", "ゲームの説明",
-                     "Ann さんの番です.", "終了の確認", "終了してもよろしいですか ?", "&Yes", "&No"};
+const Reading Source{"Welcome To Korvello",
+                     "プレーヤーの名前を入力して下さい。",
+                     "ゲームの説明",
+                     "Ann さんの番です.",
+                     "終了の確認",
+                     "終了してもよろしいですか ?",
+                     "&Yes",
+                     "&No"};
 // The design's texts, with the toolkit's buttons from Qt's Japanese translation.
-const Reading Japanese{Source.title, Source.prompt, Source.rules, Source.status, Source.confirmation,
-                       Source.question, "はい(&Y)", "いいえ(&N)"};
-const Reading English{"Welcome To Korvello", "Enter the names of the players.", "How to Play",
-                      "Ann's turn.", "Confirm Exit", "Do you really want to quit?", "&Yes", "&No"};
+const Reading Japanese{Source.title,        Source.prompt,   Source.rules, Source.status,
+                       Source.confirmation, Source.question, "はい(&Y)",   "いいえ(&N)"};
+const Reading English{
+    "Welcome To Korvello", "Enter the names of the players.", "How to Play", "Ann's turn.",
+    "Confirm Exit",        "Do you really want to quit?",     "&Yes",        "&No"};
 
 } // namespace
 
@@ -85,7 +93,8 @@ private slots:
         row("ja_JP", {"LANG=ja_JP.UTF-8"}, Japanese);
         row("LC_ALL=ja_JP over LANG=en_US", {"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, Japanese);
         row("LC_ALL=en_US over LANG=ja_JP", {"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8"}, English);
-        row("LC_MESSAGES=en_US over LANG=ja_JP", {"LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"}, English);
+        row("LC_MESSAGES=en_US over LANG=ja_JP", {"LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"},
+            English);
         row("LC_ALL=C over LANG=ja_JP", {"LC_ALL=C", "LANG=ja_JP.UTF-8"}, Source);
         row("C", {"LANG=C"}, Source);
         row("C.UTF-8", {"LANG=C.UTF-8"}, Source);
@@ -98,12 +107,14 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(const Reading*, expected);
         const QMap<QString, QString> seen = readProbe(settings);
-        QVERIFY2(!seen.contains(QStringLiteral("failed")), qPrintable(seen.value(QStringLiteral("failed"))));
+        QVERIFY2(!seen.contains(QStringLiteral("failed")),
+                 qPrintable(seen.value(QStringLiteral("failed"))));
         QCOMPARE(seen.value(QStringLiteral("title")), QString::fromUtf8(expected->title));
         QCOMPARE(seen.value(QStringLiteral("prompt")), QString::fromUtf8(expected->prompt));
         QCOMPARE(seen.value(QStringLiteral("rules")), QString::fromUtf8(expected->rules));
         QCOMPARE(seen.value(QStringLiteral("status")), QString::fromUtf8(expected->status));
-        QCOMPARE(seen.value(QStringLiteral("confirmation")), QString::fromUtf8(expected->confirmation));
+        QCOMPARE(seen.value(QStringLiteral("confirmation")),
+                 QString::fromUtf8(expected->confirmation));
         QCOMPARE(seen.value(QStringLiteral("question")), QString::fromUtf8(expected->question));
         QCOMPARE(seen.value(QStringLiteral("yes")), QString::fromUtf8(expected->yes));
         QCOMPARE(seen.value(QStringLiteral("no")), QString::fromUtf8(expected->no));
@@ -117,7 +128,8 @@ private slots:
         QTest::addColumn<QString>("chosen");
         const QStringList enPt = {"en", "pt_BR", "de"};
         QTest::newRow("pt-BR") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << enPt << "pt_BR";
-        QTest::newRow("pt-PT: no European Portuguese") << QStringList{"pt-PT", "pt"} << enPt << "en";
+        QTest::newRow("pt-PT: no European Portuguese")
+            << QStringList{"pt-PT", "pt"} << enPt << "en";
         QTest::newRow("de-AT: German") << QStringList{"de-AT", "de"} << enPt << "de";
         QTest::newRow("fr, then de") << QStringList{"fr-FR", "fr", "de"} << enPt << "de";
         QTest::newRow("ja before de") << QStringList{"ja-JP", "de"} << enPt << "ja";
@@ -150,8 +162,10 @@ private slots:
             MainForm board;
             board.Load();
             const auto& c = board.controls();
-            QCOMPARE(c.get<platform::Label>("Status").Caption(), QStringLiteral("Ann さんの番です."));
-            QCOMPARE(c.get<platform::CommandButton>("ExitButton").Caption(), QStringLiteral("Quit"));
+            QCOMPARE(c.get<platform::Label>("Status").Caption(),
+                     QStringLiteral("Ann さんの番です."));
+            QCOMPARE(c.get<platform::CommandButton>("ExitButton").Caption(),
+                     QStringLiteral("Quit"));
             QCOMPARE(c.get<platform::CommandButton>("Command1").Caption(), QStringLiteral("About"));
         }
         QCoreApplication::removeTranslator(&broken);
