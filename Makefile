@@ -3,11 +3,12 @@
 # make test-sanitize  the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench installs what is missing, builds and prints the benchmark figures
 # make deb   installs what is missing and builds the Debian package into build/deb/
+# make translations  refreshes the translation files (assets/translations/*.ts) from the sources
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize bench deb clean
+.PHONY: deps build run test test-sanitize bench deb translations clean
 
 deps:
 	@tools/install-deps
@@ -32,6 +33,10 @@ bench: build
 
 deb: deps
 	tools/make-deb $(BUILD)/deb
+
+translations:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target translations
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

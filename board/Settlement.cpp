@@ -1,6 +1,9 @@
 #include "board/Board.h"
 #include "board/NumberText.h"
+#include "platform/Translations.h"
 #include "platform/sound/Sound.h"
+
+#include <QCoreApplication>
 
 using platform::sndPlaySoundA;
 using platform::SND_SYNC;
@@ -28,8 +31,9 @@ void Board::SettleTurn()
     std::int16_t Prize;
     if (DiceValues[0] == DiceValues[1]) {
         Prize = DiceValues[0] == 0 ? 5000 : 1000;
-        c.Status->setCaption(QStringLiteral("おめでとうございます！ ") + numberText(Prize) +
-                             QStringLiteral(" ポイント獲得です！"));
+        c.Status->setCaption(platform::translateWithPlace(
+            "Board", QT_TRANSLATE_NOOP("Board", "おめでとうございます！ %1 ポイント獲得です！"),
+            numberText(Prize)));
         c.Status->Refresh();
         if (DiceValues[0] == 0) {
             sndPlaySoundA("Tada.wav", SND_SYNC);
@@ -39,7 +43,7 @@ void Board::SettleTurn()
             addToCaption(c.Trial(p * 3 + 1), 1);
         }
     } else {
-        c.Status->setCaption(QStringLiteral("残念でした。"));
+        c.Status->setCaption(QCoreApplication::translate("Board", "残念でした。"));
         c.Status->Refresh();
         Prize = 0;
         sndPlaySoundA("Down.wav", SND_SYNC);

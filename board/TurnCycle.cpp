@@ -2,8 +2,10 @@
 #include "board/Board.h"
 #include "platform/Events.h"
 #include "platform/Random.h"
+#include "platform/Translations.h"
 #include "platform/sound/Sound.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 using platform::sndPlaySoundA;
@@ -86,8 +88,9 @@ void Board::ShowCurrentPlayer()
         c.Line7(i).setVisible(current);
         c.Line8(i).setVisible(current);
     }
-    c.Status->setCaption(PlayerName[static_cast<std::size_t>(CurrentPlayer)] +
-                         QStringLiteral(" さんの番です."));
+    c.Status->setCaption(platform::translateWithPlace(
+        "Board", QT_TRANSLATE_NOOP("Board", "%1 さんの番です."),
+        PlayerName[static_cast<std::size_t>(CurrentPlayer)]));
 }
 
 void Board::UpdateStartStopButtons()
@@ -97,7 +100,8 @@ void Board::UpdateStartStopButtons()
     const int enabled = DiceIndex * 2 + CurrentPlayer;
     for (int i = 0; i <= 3; ++i)
         c.StartStopButton(i).setEnabled(i == enabled);
-    c.StartStopButton(enabled).setCaption(Rolling ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    c.StartStopButton(enabled).setCaption(Rolling ? QCoreApplication::translate("Board", "Stop")
+                                                  : QCoreApplication::translate("Board", "Start"));
 }
 
 void Board::DisableStartStopButtons()

@@ -19,13 +19,13 @@ Form& withBoxLook(Form& box)
 } // namespace
 
 About::About()
-    : Form(QStringLiteral("About"), 6120, 1800, CloseBox::Unloads),
+    : Form(tr("About"), 6120, 1800, CloseBox::Unloads),
       layout(withBoxLook(*this), aboutControls())
 {
     auto& ok = layout.get<CommandButton>("Command1");
     connect(&ok, &CommandButton::clicked, this, [this] { Command1_Click(); });
     setFocusOrder({&ok});
-    readAsDialog(*this, labelTexts(aboutControls()));
+    readAsDialog(*this, labelTexts(staticMetaObject.className(), aboutControls()));
 }
 
 void About::Command1_Click() { Hide(); }

@@ -17,10 +17,10 @@ constexpr const char* System = nullptr;
 // clang-format off
 const ControlRow controlRows[] = {
     // control       kind                   container left  top   width height caption                         background fore       align        font
-    {{"Label1"},     Kind::Label,           Window,   300,  300,  2715, 435,   "Korvello 1.1",                 White,     "#C00000", Align::Left, Arial14Bold},
-    {{"Label4", 0},  Kind::SelfSizingLabel, Window,   3180, 360,  2670, 225,   "A game of expected value",     White,     "#000080", Align::Left, Arial9},
-    {{"Command1"},   Kind::CommandButton,   Window,   2520, 1200, 1275, 315,   "OK",                           White,     System,    Align::Left, WindowFont, "Closes this box"},
-    {{"Label4", 1},  Kind::SelfSizingLabel, Window,   3540, 660,  2295, 225,   "by the Korvello developers",   White,     "#000080", Align::Left, Arial9},
+    {{"Label1"},     Kind::Label,           Window,   300,  300,  2715, 435,   QT_TRANSLATE_NOOP("About", "Korvello 1.1"),                 White,     "#C00000", Align::Left, Arial14Bold},
+    {{"Label4", 0},  Kind::SelfSizingLabel, Window,   3180, 360,  2670, 225,   QT_TRANSLATE_NOOP("About", "A game of expected value"),     White,     "#000080", Align::Left, Arial9},
+    {{"Command1"},   Kind::CommandButton,   Window,   2520, 1200, 1275, 315,   QT_TRANSLATE_NOOP("About", "OK"),                           White,     System,    Align::Left, WindowFont, QT_TRANSLATE_NOOP("About", "Closes this box")},
+    {{"Label4", 1},  Kind::SelfSizingLabel, Window,   3540, 660,  2295, 225,   QT_TRANSLATE_NOOP("About", "by the Korvello developers"),   White,     "#000080", Align::Left, Arial9},
 };
 // clang-format on
 

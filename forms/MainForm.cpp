@@ -31,7 +31,7 @@ BoardControls boardControls(const Controls& c)
 } // namespace
 
 MainForm::MainForm()
-    : Form(QStringLiteral("Korvello"), 10200, 6360, CloseBox::None),
+    : Form(tr("Korvello"), 10200, 6360, CloseBox::None),
       layout(*this, mainFormControls(), mainFormLines()), board(boardControls(layout))
 {
     setFont(makeFont({JapaneseGothic, 9.75, true})); // every control with text sets its own
@@ -78,8 +78,8 @@ void MainForm::Command1_Click()
 void MainForm::ExitButton_Click()
 {
     // The box runs its own event loop: a roll this click interrupted stands still until the answer.
-    const int answer = MsgBox(QStringLiteral("終了してもよろしいですか ?"), vbYesNo + vbExclamation,
-                              QStringLiteral("終了の確認"));
+    const int answer =
+        MsgBox(tr("終了してもよろしいですか ?"), vbYesNo + vbExclamation, tr("終了の確認"));
     if (answer == vbYes)
         End(); // not one more step of the interrupted roll runs
 }

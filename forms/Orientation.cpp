@@ -9,11 +9,11 @@ using namespace platform;
 // Closing this window would leave only the hidden names window, and the board would never open:
 // the close box ends the program.
 Orientation::Orientation()
-    : Form(QStringLiteral("ゲームの説明"), 7680, 3795, CloseBox::EndsProgram),
+    : Form(tr("ゲームの説明"), 7680, 3795, CloseBox::EndsProgram),
       layout(*this, orientationControls())
 {
     setFocusOrder({&OK()});
-    readAsDialog(*this, labelTexts(orientationControls())); // the rules are the window's text
+    readAsDialog(*this, labelTexts(staticMetaObject.className(), orientationControls())); // the rules are the window's text
 }
 
 void Orientation::Load() { CenterForm(*this); }

@@ -7,7 +7,7 @@ using namespace platform;
 
 // Closing this window would leave a program with no window and no way on: the close box ends it.
 StartUp::StartUp()
-    : Form(QStringLiteral("Welcome To Korvello"), 5235, 2580, CloseBox::EndsProgram),
+    : Form(tr("Welcome To Korvello"), 5235, 2580, CloseBox::EndsProgram),
       layout(*this, startUpControls())
 {
     setFocusOrder({&Player(0), &Player(1), &Start()});

@@ -4,6 +4,7 @@
 #include "platform/Font.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformChoice.h"
+#include "platform/Translations.h"
 
 #include <QIcon>
 #include <QStyleFactory>
@@ -59,6 +60,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
+    installTranslations();
     const VersionRecord record = versionRecord();
     QApplication::setApplicationVersion(record.version);
     app->setProperty("description", record.description);

@@ -3,6 +3,7 @@
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 
 namespace platform {
 namespace {
@@ -57,11 +58,17 @@ void applyLook(QWidget& widget, const ControlRow& row)
         widget.setFont(makeFont(row.font));
 }
 
-void applyCaption(QWidget& widget, const ControlRow& row)
+// A layout's text in the program's language; the window's class name is its translation context.
+QString translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+void applyCaption(QWidget& widget, const ControlRow& row, const char* context)
 {
     if (!row.caption)
         return;
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = translated(context, row.caption);
     if (auto* label = qobject_cast<Label*>(&widget))
         label->setCaption(caption);
     else if (auto* button = qobject_cast<CommandButton*>(&widget))
@@ -76,26 +83,27 @@ void applyCaption(QWidget& widget, const ControlRow& row)
 
 } // namespace
 
-QString labelTexts(std::span<const ControlRow> rows)
+QString labelTexts(const char* context, std::span<const ControlRow> rows)
 {
     QStringList lines;
     for (const ControlRow& row : rows)
         if ((row.kind == Kind::Label || row.kind == Kind::SelfSizingLabel) && row.caption)
-            lines.append(QString::fromUtf8(row.caption));
+            lines.append(translated(context, row.caption));
     return lines.join(QLatin1Char('\n'));
 }
 
 Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const LineRow> lineRows)
 {
+    const char* context = form.metaObject()->className();
     for (const ControlRow& row : rows) {
         QWidget* widget = create(row, containerOf(form, row.container));
         widget->setObjectName(QString::fromLatin1(row.control.name));
         widget->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
                             twipsToPixels(row.width), twipsToPixels(row.height));
         applyLook(*widget, row);
-        applyCaption(*widget, row);
+        applyCaption(*widget, row, context);
         if (row.description)
-            widget->setAccessibleDescription(QString::fromUtf8(row.description));
+            widget->setAccessibleDescription(translated(context, row.description));
         if (row.picture)
             qobject_cast<PictureBox*>(widget)->setPicture(pictureNamed(QString::fromLatin1(row.picture)));
         widget->setVisible(row.visible);

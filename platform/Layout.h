@@ -1,6 +1,8 @@
 #pragma once
 // Builds a window's controls from its layout table: one row per control, in twips, the way the
-// window's design writes it. Rows of a container come after the container's own row.
+// window's design writes it. Rows of a container come after the container's own row. Captions
+// and descriptions are shown in the program's language: the window's class name is their
+// translation context, and the tables mark them with QT_TRANSLATE_NOOP under that name.
 
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
@@ -51,9 +53,9 @@ struct LineRow {
     bool visible;
 };
 
-// The captions of the labels among `rows`, one per line, in the order of the rows: the text a
-// window's reader reads.
-QString labelTexts(std::span<const ControlRow> rows);
+// The captions of the labels among `rows`, one per line, in the order of the rows and in the
+// program's language (`context`: the window's translation context): the text a window's reader reads.
+QString labelTexts(const char* context, std::span<const ControlRow> rows);
 
 // The controls of one window, found by name and index.
 class Controls {

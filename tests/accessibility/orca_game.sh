@@ -2,7 +2,7 @@
 # orca_game.sh GAME: plays two turns of the game with the mouse and the keyboard, with Orca
 # listening (run inside tools/with-orca under a window manager), and checks after every action
 # what Orca said, from its log. GAME is the game with scripted dice: Ann throws two threes
-# (1000 points), Ben a one and a five (nothing).
+# (1000 points), Ben a one and a five (nothing). KORVELLO_ORCA_LANGUAGE=en: the game speaks English.
 set -euo pipefail
 
 game=${1:?usage: orca_game.sh GAME}
@@ -103,7 +103,22 @@ wait_for_window() {
 
 # Centres of the board's controls, in pixels of its client area (layout in twips / 15).
 start0=(90 66) start1=(590 66) start2=(90 150)
-rules="ゲームの説明 dialog ２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。 | プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。 | １の目が２つ同時に出た場合には５０００ポイントを獲得します。 | １以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。 | ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。 | プレーヤーの最初の持ち金は１００００ポイントです。 | 用意ができたら、ＯＫボタンをクリックして下さい。"
+
+# What the game says, in the language it speaks: the design's texts, or (KORVELLO_ORCA_LANGUAGE=en,
+# the game run under an English locale) its English translation.
+if [ "${KORVELLO_ORCA_LANGUAGE:-ja}" = en ]; then
+    player1="Player 1" player2="Player 2" start_game="Start Game"
+    rules="How to Play dialog In turn, two players throw dice and compete for points. | A player throws two dice and wins a prize when both show the same face. | A pair of ones wins 5000 points. | A pair of equal faces other than ones wins 1000 points. | But every turn costs the player 300 points. | Each player starts with 10000 points. | When you are ready, click the OK button."
+    won="Congratulations!  1000 points won!" lost="No luck this time."
+    turn_of_ann="Ann's turn." turn_of_ben="Ben's turn."
+    confirmation="alert Confirm Exit." question="Do you really want to quit?"
+else
+    player1="プレーヤー １" player2="プレーヤー ２" start_game="ゲーム開始"
+    rules="ゲームの説明 dialog ２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。 | プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。 | １の目が２つ同時に出た場合には５０００ポイントを獲得します。 | １以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。 | ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。 | プレーヤーの最初の持ち金は１００００ポイントです。 | 用意ができたら、ＯＫボタンをクリックして下さい。"
+    won="おめでとうございます！  1000 ポイント獲得です！" lost="残念でした。"
+    turn_of_ann="Ann さんの番です." turn_of_ben="Ben さんの番です."
+    confirmation="alert 終了の確認." question="終了してもよろしいですか ?"
+fi
 
 start_game() {
     "$game" 2 2 0 4 &
@@ -113,11 +128,11 @@ start_game() {
 trap 'kill "${game_pid:-}" 2>/dev/null || true' EXIT
 
 step "the names window opens" \
-    "Welcome To Korvello frame." "プレーヤー １ text." "Name of player 1." -- start_game
+    "Welcome To Korvello frame." "$player1 text." "Name of player 1." -- start_game
 step "typing the first name" "n " -- type_text Ann
-step "Tab to the second box" "プレーヤー ２ text." "Name of player 2." -- keys Tab
+step "Tab to the second box" "$player2 text." "Name of player 2." -- keys Tab
 step "typing the second name" "n " -- type_text Ben
-step "Tab to Start" "ゲーム開始 push button." "Starts the game with these names." -- keys Tab
+step "Tab to Start" "$start_game push button." "Starts the game with these names." -- keys Tab
 step "Space on Start: the rules" "$rules" "OK push button." "Opens the board." -- keys space
 step "Space on OK: the board" "Korvello frame." "Exit push button." "Ends the game, after asking." -- keys space
 step "Tab into the first row" "Face 6 image." "Face 6 of die 1." -- keys Tab
@@ -127,14 +142,14 @@ step "Ann presses Space on Start" "Stop" "notification  9700." "Score of player 
 step "Ann clicks Stop" "Start" -- click Korvello "${start0[@]}"
 # A control clicked with the mouse is not named again: Orca follows the pointer.
 step "Ann clicks Start on die 2" "Stop" -- click Korvello "${start2[@]}"
-step "Ann clicks Stop: two threes" "Start" "notification おめでとうございます！  1000 ポイント獲得です！" \
-    "notification  10700." "Score of player 1." "notification Ben さんの番です." -- click Korvello "${start2[@]}"
+step "Ann clicks Stop: two threes" "Start" "notification $won" \
+    "notification  10700." "Score of player 1." "notification $turn_of_ben" -- click Korvello "${start2[@]}"
 
 step "Ben clicks Start on die 1" "Stop" "notification  9700." "Score of player 2." -- click Korvello "${start1[@]}"
 step "Ben clicks Stop" "Start" "Start push button." "Die 2, player 2." -- click Korvello "${start1[@]}"
 step "Ben presses Space: Start on die 2, which took the focus" "Stop" -- keys space
-step "Ben presses Space: Stop, a one and a five" "Start" "notification 残念でした。" \
-    "notification Ann さんの番です." -- keys space
+step "Ben presses Space: Stop, a one and a five" "Start" "notification $lost" \
+    "notification $turn_of_ann" -- keys space
 
 # The side windows by keyboard: a window that opens on a click can come up before Orca has
 # followed the pointer to the button, and Orca then names only the window's button.
@@ -144,7 +159,7 @@ step "Space on About" "About dialog Korvello 1.1 | A game of expected value | by
     "OK push button." "Closes this box." -- keys space
 step "Space on OK: back on the board" "Korvello frame." "About push button." -- keys space
 step "Tab on to Exit" "Exit push button." "Ends the game, after asking." -- keys Tab
-step "Space on Exit" "alert 終了の確認." "終了してもよろしいですか ?" "Yes push button." -- keys space
+step "Space on Exit" "$confirmation" "$question" "Yes push button." -- keys space
 step "Tab to No" "No push button." -- keys Tab
 step "Space on No: back on the board" "Korvello frame." "Exit push button." -- keys space
 

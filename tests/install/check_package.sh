@@ -20,6 +20,8 @@ depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
 for font in fonts-ipafont-gothic fonts-liberation2; do
     has "depends on $font" "$depends" "^$font$"
 done
+# Qt's own texts (the exit confirmation's buttons) in the language the game speaks.
+has "depends on qt6-translations-l10n" "$depends" "^qt6-translations-l10n$"
 # From the libraries the program links, as dh_shlibdeps found them.
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libsndfile1 libpulse0 libxcb1; do
     has "depends on $library" "$depends" "^$library( \\(|$)"
@@ -27,4 +29,6 @@ done
 has "recommends a sound server" "$(field Recommends)" "^pipewire-pulse \\| pulseaudio$"
 has "manual page in section 6" "$(dpkg-deb --contents "$package")" \
     " \\./usr/share/man/man6/korvello\\.6\\.gz$"
+has "Japanese manual page in section 6" "$(dpkg-deb --contents "$package")" \
+    " \\./usr/share/man/ja/man6/korvello\\.6\\.gz$"
 exit "$failures"

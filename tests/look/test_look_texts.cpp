@@ -1,8 +1,10 @@
 // The texts of the four windows as the X server shows them: drawn in the substitute faces with
-// real glyphs (no missing-glyph boxes), and whole inside their controls.
+// real glyphs (no missing-glyph boxes), and whole inside their controls, at the size they are
+// shown and at twice it. The same test runs once more in English.
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
+#include "platform/Translations.h"
 #include "support/TestMain.h"
 
 #include <QPainter>
@@ -49,25 +51,32 @@ QImage glyph(const QFont& font, const QString& character)
     return image;
 }
 
-// Where the label's text would put ink if nothing clipped it, in the label's coordinates: the
-// text drawn as the label sets it (its font, its alignment, its contents rectangle) on a canvas
-// with room all round.
-QRect unclippedInk(const QLabel& label)
+// Where a text would put ink if nothing clipped it, in device pixels of its control at `scale`
+// device pixels per pixel: the text drawn in the control's font and alignment into `area` (in the
+// control's coordinates) on a canvas with room all round, as the window paints it at that scale.
+QRect unclippedInk(const QWidget& control, const QString& text, const QRect& area, int alignment,
+                   int scale = 1)
 {
-    const int room = 2 * QFontMetrics(label.font()).height();
-    QImage canvas(label.size() + QSize(2 * room, 2 * room), QImage::Format_RGB32);
+    const int room = 2 * QFontMetrics(control.font()).height();
+    QImage canvas((control.size() + QSize(2 * room, 2 * room)) * scale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    painter.setFont(label.font());
+    painter.setFont(control.font());
     painter.setPen(Qt::black);
-    painter.drawText(label.contentsRect().translated(room, room), int(label.alignment()), label.text());
+    painter.drawText(area.translated(room, room), alignment, text);
     painter.end();
     QRect ink;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
             if (canvas.pixel(x, y) != qRgb(255, 255, 255))
-                ink |= QRect(x - room, y - room, 1, 1);
+                ink |= QRect(x - room * scale, y - room * scale, 1, 1);
     return ink;
+}
+
+QRect unclippedInk(const QLabel& label, int scale = 1)
+{
+    return unclippedInk(label, label.text(), label.contentsRect(), int(label.alignment()), scale);
 }
 
 bool hasInk(const QImage& image)
@@ -143,36 +152,83 @@ private slots:
         }
     }
 
-    // A label holds its text's width and every pixel of its ink, and a self-sizing one is as wide
-    // as its text; a button's text fits inside the button's frame.
+    // A label holds its text's width and every pixel of its ink, at the size it is shown and
+    // drawn at twice the size; a self-sizing one is as wide as its text and stays clear of the
+    // window's edge and of the controls beside it; a button's text fits inside the button's frame,
+    // at both sizes.
     void textsFitTheirControls_data() { look::addWindowRows(); }
     void textsFitTheirControls()
     {
         QFETCH(QString, window);
         Program program;
         platform::Form& form = look::openWindow(program, window);
-        for (const Text& t : textsOf(form)) {
-            const int advance = QFontMetrics(t.widget->font()).horizontalAdvance(t.text);
-            if (auto* button = qobject_cast<QPushButton*>(t.widget)) {
-                QStyleOptionButton option;
-                option.initFrom(button);
-                const QRect room =
-                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                QVERIFY2(advance <= room.width(),
-                         qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(where(t)).arg(advance).arg(room.width())));
-                continue;
-            }
-            auto* label = qobject_cast<QLabel*>(t.widget);
-            QVERIFY2(advance <= label->contentsRect().width(),
-                     qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(where(t)).arg(advance).arg(label->contentsRect().width())));
-            const QRect ink = unclippedInk(*label);
-            QVERIFY2(label->rect().contains(ink),
-                     qPrintable(QStringLiteral("%1: ink from (%2, %3) to (%4, %5) in %6 x %7")
-                                    .arg(where(t)).arg(ink.left()).arg(ink.top()).arg(ink.right())
-                                    .arg(ink.bottom()).arg(label->width()).arg(label->height())));
-            if (auto* own = qobject_cast<Label*>(label); own && own->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
-                QCOMPARE(label->width(), advance);
+        for (const Text& t : textsOf(form))
+            checkFits(t);
+    }
+
+    // The texts the board shows later in the game fit the controls that show them: the status
+    // line's three messages, with the longest prize and with the names typed, and Stop.
+    void laterTextsFitTheirControls()
+    {
+        Program program;
+        platform::Form& form = look::openWindow(program, QStringLiteral("MainForm"));
+        const auto& c = program.mainForm->controls();
+        auto& status = c.get<Label>("Status");
+        const QString prize = QStringLiteral(" 5000");
+        for (const QString& text :
+             {platform::translateWithPlace("Board", "おめでとうございます！ %1 ポイント獲得です！", prize),
+              QCoreApplication::translate("Board", "残念でした。"),
+              platform::translateWithPlace("Board", "%1 さんの番です.", PlayerName[0]),
+              platform::translateWithPlace("Board", "%1 さんの番です.", PlayerName[1])}) {
+            status.setCaption(text);
+            checkFits({&status, text});
         }
+        auto& button = c.get<CommandButton>("StartStopButton", 0);
+        button.setCaption(QCoreApplication::translate("Board", "Stop"));
+        checkFits({&button, button.text()});
+        QVERIFY(form.isVisible());
+    }
+
+private:
+    static void checkFits(const Text& t)
+    {
+        const int advance = QFontMetrics(t.widget->font()).horizontalAdvance(t.text);
+        const auto inkOutside = [&](const QRect& ink, const QRect& room, int scale) {
+            return qPrintable(QStringLiteral("%1 at %2x: ink from (%3, %4) to (%5, %6) in (%7, %8) to (%9, %10)")
+                                  .arg(where(t)).arg(scale).arg(ink.left()).arg(ink.top())
+                                  .arg(ink.right()).arg(ink.bottom()).arg(room.left()).arg(room.top())
+                                  .arg(room.right()).arg(room.bottom()));
+        };
+        if (auto* button = qobject_cast<QPushButton*>(t.widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY2(advance <= room.width(),
+                     qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(where(t)).arg(advance).arg(room.width())));
+            const QRect ink = unclippedInk(*button, t.text, room, Qt::AlignCenter | Qt::TextShowMnemonic, 2);
+            const QRect roomAtTwice(room.topLeft() * 2, room.size() * 2);
+            QVERIFY2(roomAtTwice.contains(ink), inkOutside(ink, roomAtTwice, 2));
+            return;
+        }
+        auto* label = qobject_cast<QLabel*>(t.widget);
+        QVERIFY2(advance <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(where(t)).arg(advance).arg(label->contentsRect().width())));
+        for (int scale : {1, 2}) {
+            const QRect ink = unclippedInk(*label, scale);
+            const QRect room(QPoint(0, 0), label->size() * scale);
+            QVERIFY2(room.contains(ink), inkOutside(ink, room, scale));
+        }
+        auto* own = qobject_cast<Label*>(label);
+        if (!own || own->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
+            return;
+        QCOMPARE(label->width(), advance);
+        QWidget* container = label->parentWidget();
+        QVERIFY2(container->rect().contains(label->geometry()),
+                 qPrintable(where(t) + QStringLiteral(": runs out of its window")));
+        for (QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(other == label || !other->isVisible() || !other->geometry().intersects(label->geometry()),
+                     qPrintable(where(t) + QStringLiteral(": runs into ") + other->objectName()));
     }
 };
 

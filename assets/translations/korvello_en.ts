@@ -1,0 +1,331 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Korvello 1.1</source>
+        <translation>Korvello 1.1</translation>
+    </message>
+    <message>
+        <source>A game of expected value</source>
+        <translation>A game of expected value</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes this box</source>
+        <translation>Closes this box</translation>
+    </message>
+    <message>
+        <source>by the Korvello developers</source>
+        <translation>by the Korvello developers</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1 さんの番です.</source>
+        <translation>%1&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>おめでとうございます！ %1 ポイント獲得です！</source>
+        <translation>Congratulations! %1 points won!</translation>
+    </message>
+    <message>
+        <source>残念でした。</source>
+        <translation>No luck this time.</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Korvello</source>
+        <translation>Korvello</translation>
+    </message>
+    <message>
+        <source>終了してもよろしいですか ?</source>
+        <translation>Do you really want to quit?</translation>
+    </message>
+    <message>
+        <source>終了の確認</source>
+        <translation>Confirm Exit</translation>
+    </message>
+    <message>
+        <source>Dice-1</source>
+        <translation>Dice-1</translation>
+    </message>
+    <message>
+        <source>Row of die 1</source>
+        <translation>Row of die 1</translation>
+    </message>
+    <message>
+        <source>Dice-2</source>
+        <translation>Dice-2</translation>
+    </message>
+    <message>
+        <source>Row of die 2</source>
+        <translation>Row of die 2</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Status line</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Shows the title and version of the game</source>
+        <translation>Shows the title and version of the game</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ends the game, after asking</source>
+        <translation>Ends the game, after asking</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Die 1, player 1</source>
+        <translation>Die 1, player 1</translation>
+    </message>
+    <message>
+        <source>Face 1</source>
+        <translation>Face 1</translation>
+    </message>
+    <message>
+        <source>Face 1 of die 1</source>
+        <translation>Face 1 of die 1</translation>
+    </message>
+    <message>
+        <source>Face 2</source>
+        <translation>Face 2</translation>
+    </message>
+    <message>
+        <source>Face 2 of die 1</source>
+        <translation>Face 2 of die 1</translation>
+    </message>
+    <message>
+        <source>Face 3</source>
+        <translation>Face 3</translation>
+    </message>
+    <message>
+        <source>Face 3 of die 1</source>
+        <translation>Face 3 of die 1</translation>
+    </message>
+    <message>
+        <source>Face 4</source>
+        <translation>Face 4</translation>
+    </message>
+    <message>
+        <source>Face 4 of die 1</source>
+        <translation>Face 4 of die 1</translation>
+    </message>
+    <message>
+        <source>Face 5</source>
+        <translation>Face 5</translation>
+    </message>
+    <message>
+        <source>Face 5 of die 1</source>
+        <translation>Face 5 of die 1</translation>
+    </message>
+    <message>
+        <source>Face 6</source>
+        <translation>Face 6</translation>
+    </message>
+    <message>
+        <source>Face 6 of die 1</source>
+        <translation>Face 6 of die 1</translation>
+    </message>
+    <message>
+        <source>Die 1, player 2</source>
+        <translation>Die 1, player 2</translation>
+    </message>
+    <message>
+        <source>Die 2, player 1</source>
+        <translation>Die 2, player 1</translation>
+    </message>
+    <message>
+        <source>Face 1 of die 2</source>
+        <translation>Face 1 of die 2</translation>
+    </message>
+    <message>
+        <source>Face 2 of die 2</source>
+        <translation>Face 2 of die 2</translation>
+    </message>
+    <message>
+        <source>Face 3 of die 2</source>
+        <translation>Face 3 of die 2</translation>
+    </message>
+    <message>
+        <source>Face 4 of die 2</source>
+        <translation>Face 4 of die 2</translation>
+    </message>
+    <message>
+        <source>Face 5 of die 2</source>
+        <translation>Face 5 of die 2</translation>
+    </message>
+    <message>
+        <source>Face 6 of die 2</source>
+        <translation>Face 6 of die 2</translation>
+    </message>
+    <message>
+        <source>Die 2, player 2</source>
+        <translation>Die 2, player 2</translation>
+    </message>
+    <message>
+        <source>Name of player 1</source>
+        <translation>Name of player 1</translation>
+    </message>
+    <message>
+        <source>Score of player 1</source>
+        <translation>Score of player 1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Trial</source>
+        <translation>Trial</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Hit</translation>
+    </message>
+    <message>
+        <source>Big Hit</source>
+        <translation>Big Hit</translation>
+    </message>
+    <message>
+        <source>Trials of player 1</source>
+        <translation>Trials of player 1</translation>
+    </message>
+    <message>
+        <source>Hits of player 1</source>
+        <translation>Hits of player 1</translation>
+    </message>
+    <message>
+        <source>Big hits of player 1</source>
+        <translation>Big hits of player 1</translation>
+    </message>
+    <message>
+        <source>Name of player 2</source>
+        <translation>Name of player 2</translation>
+    </message>
+    <message>
+        <source>Score of player 2</source>
+        <translation>Score of player 2</translation>
+    </message>
+    <message>
+        <source>Trials of player 2</source>
+        <translation>Trials of player 2</translation>
+    </message>
+    <message>
+        <source>Hits of player 2</source>
+        <translation>Hits of player 2</translation>
+    </message>
+    <message>
+        <source>Big hits of player 2</source>
+        <translation>Big hits of player 2</translation>
+    </message>
+</context>
+<context>
+    <name>Orientation</name>
+    <message>
+        <source>ゲームの説明</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
+        <translation>In turn, two players throw dice and compete for points.</translation>
+    </message>
+    <message>
+        <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
+        <translation>A player throws two dice and wins a prize when both show the same face.</translation>
+    </message>
+    <message>
+        <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
+        <translation>A pair of ones wins 5000 points.</translation>
+    </message>
+    <message>
+        <source>１以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。</source>
+        <translation>A pair of equal faces other than ones wins 1000 points.</translation>
+    </message>
+    <message>
+        <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
+        <translation>But every turn costs the player 300 points.</translation>
+    </message>
+    <message>
+        <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
+        <translation>Each player starts with 10000 points.</translation>
+    </message>
+    <message>
+        <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
+        <translation>When you are ready, click the OK button.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Opens the board</source>
+        <translation>Opens the board</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Welcome To Korvello</source>
+        <translation>Welcome To Korvello</translation>
+    </message>
+    <message>
+        <source>プレーヤーの名前を入力して下さい。</source>
+        <translation>Enter the names of the players.</translation>
+    </message>
+    <message>
+        <source>プレーヤー １</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Name of player 1</source>
+        <translation>Name of player 1</translation>
+    </message>
+    <message>
+        <source>プレーヤー ２</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Name of player 2</source>
+        <translation>Name of player 2</translation>
+    </message>
+    <message>
+        <source>ゲーム開始</source>
+        <translation>Start Game</translation>
+    </message>
+    <message>
+        <source>Starts the game with these names</source>
+        <translation>Starts the game with these names</translation>
+    </message>
+</context>
+</TS>

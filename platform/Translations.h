@@ -1,0 +1,37 @@
+#pragma once
+// The language the program speaks, and the translations it installs for it: the game's own
+// (built in as resources) and Qt's for the toolkit's texts (the message box's buttons). The
+// game's texts are written in Japanese; that is the language whenever the desktop asks for
+// Japanese or names no language (C, POSIX, unset).
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The language the game's texts are written in.
+inline constexpr const char* SourceLanguage = "ja";
+// The language for a desktop whose languages have no translation.
+inline constexpr const char* FallbackLanguage = "en";
+
+// The language to speak for the desktop's languages, in the order of preference that
+// QLocale::uiLanguages() gives ("de-DE", "en", "C"...), with the translations `available`
+// (names such as "en" or "pt_BR"): the first language that is the source language, names no
+// language, or has a translation wins. Returns SourceLanguage, a translation's name, or an empty
+// string where the desktop names no language (the source texts, the toolkit's untranslated).
+// Where none of the languages has a translation: FallbackLanguage, if available.
+QString chooseLanguage(const QStringList& uiLanguages, const QStringList& available);
+
+// The names of the game's translations built into the program.
+QStringList builtInTranslations();
+
+// Chooses the language from QLocale::system().uiLanguages() and installs its translations into
+// the application. A translation that is missing or cannot be loaded leaves the source texts.
+// Returns what chooseLanguage() chose.
+QString installTranslations();
+
+// A translated text with one place for a value (%1), filled with `value`. A translation that
+// has lost its place would drop the value: the source text is used instead.
+QString translateWithPlace(const char* context, const char* source, const QString& value);
+
+} // namespace platform
