@@ -152,10 +152,10 @@ private slots:
         }
     }
 
-    // A label holds its text's width and every pixel of its ink, at the size it is shown and
-    // drawn at twice the size; a self-sizing one is as wide as its text and stays clear of the
-    // window's edge and of the controls beside it; a button's text fits inside the button's frame,
-    // at both sizes.
+    // A label holds its text's width and every pixel of its ink at the scale it is shown at; a
+    // self-sizing one is as wide as its text and stays clear of the window's edge and of the
+    // controls beside it; a button's text fits inside the button's frame, also drawn at twice the
+    // size.
     void textsFitTheirControls_data() { look::addWindowRows(); }
     void textsFitTheirControls()
     {
@@ -214,11 +214,12 @@ private:
         auto* label = qobject_cast<QLabel*>(t.widget);
         QVERIFY2(advance <= label->contentsRect().width(),
                  qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(where(t)).arg(advance).arg(label->contentsRect().width())));
-        for (int scale : {1, 2}) {
-            const QRect ink = unclippedInk(*label, scale);
-            const QRect room(QPoint(0, 0), label->size() * scale);
-            QVERIFY2(room.contains(ink), inkOutside(ink, room, scale));
-        }
+        // A label places its line for the scale it is shown at, so it is measured at that scale
+        // alone; the suite runs this test at 1x and at 2x.
+        const int scale = qRound(label->devicePixelRatioF());
+        const QRect ink = unclippedInk(*label, scale);
+        const QRect room(QPoint(0, 0), label->size() * scale);
+        QVERIFY2(room.contains(ink), inkOutside(ink, room, scale));
         auto* own = qobject_cast<Label*>(label);
         if (!own || own->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
             return;
