@@ -41,7 +41,7 @@ for first in "$out"/a/deb/*.deb; do
         dpkg-deb -R "$deb" "$deb.tree" 2>/dev/null
     done
     diff "$first.members" "$second.members" | head -n 20
-    diff -rq "$first.tree" "$second.tree" | head -n 20
+    diff -rq --no-dereference "$first.tree" "$second.tree" | head -n 20
 done
 [ -n "$(ls "$out"/a/deb/*.deb 2>/dev/null)" ] || { echo "FAIL: no package was built"; exit 1; }
 exit "$failures"
