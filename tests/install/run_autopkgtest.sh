@@ -13,7 +13,7 @@ mode=$1 source=$(realpath "$2") target=$(realpath "$3")
 
 case $mode in
 unpacked)
-    tests=$(sed -n 's/^Tests: *//p' "$source/debian/tests/control" | tr ', ' '\n\n' | sed '/^$/d')
+    tests=$(sed -n 's/^Tests://p' "$source/debian/tests/control" | tr ',' ' ' | xargs)
     if [ -z "$tests" ]; then
         echo "FAIL: $source/debian/tests/control lists no tests"
         exit 1
