@@ -1,40 +1,50 @@
-# make run   installs what is missing, builds and starts the game
-# make test  installs what is missing, builds and runs every test
+# make run   installs what building and running need, builds and starts the game
+# make test  installs what the tests need besides, builds and runs every test
 # make test-sanitize  the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# make bench installs what is missing, builds and prints the benchmark figures
-# make deb   installs what is missing and builds the Debian package into build/deb/
+# make bench installs what the tests need, builds and prints the benchmark figures
+# make deb   installs what the tests need and builds the Debian package into build/deb/
 # make translations  refreshes the translation files (assets/translations/*.ts) from the sources
+# (tools/install-deps lists both sets of packages.)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize bench deb translations clean
+.PHONY: deps deps-run build run test test-sanitize bench deb translations clean
 
+# The packages of `run`, then those of the tests; the build is configured after them, so that
+# it finds what the tests use.
+deps-run:
+	@tools/install-deps run
 deps:
-	@tools/install-deps
+	@tools/install-deps test
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+define configure_and_build
+	cmake -S . -B $(1) $(2)
+	cmake --build $(1) -j $(JOBS)
+endef
+
+build: deps-run
+	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 run: build
 	$(BUILD)/bin/korvello
 
-test: build
+test: deps
+	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELLO_SANITIZE=ON
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	$(call configure_and_build,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DKORVELLO_SANITIZE=ON)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps
+	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	tools/run-benchmarks $(BUILD)
 
 deb: deps
 	tools/make-deb $(BUILD)/deb
 
-translations:
+translations: deps-run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --target translations
 

@@ -61,6 +61,19 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 kill -TERM "$pid"
+# strace ends once every process it follows has ended; a process the program left behind (such
+# as a session bus autolaunched for it) would keep it waiting for good, so it gets 10 s.
+for _ in $(seq 100); do
+    kill -0 "$child" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$child" 2>/dev/null; then
+    left=$(grep -l "^TracerPid:[[:space:]]*$child\$" /proc/[0-9]*/status 2>/dev/null | cut -d / -f 3)
+    echo "FAIL: the program ended, but strace still follows processes it left behind:"
+    # shellcheck disable=SC2086 # one pid a word
+    [ -n "$left" ] && ps -o pid=,args= -p "$(echo $left | tr ' ' ,)" && kill -KILL $left
+    exit 1
+fi
 wait "$child"
 child=
 
