@@ -254,12 +254,14 @@ void announceLatestCaption(Label& label)
     });
 }
 
-void sendNameChange(QWidget& control, const QString& caption)
+void announceNameChanges(CommandButton& button)
 {
-    if (QAccessible::isActive())
-        sendObjectEvent(QAccessible::queryAccessibleInterface(&control),
-                        QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
-                        caption);
+    QObject::connect(&button, &CommandButton::captionChanged, &button, [&button] {
+        if (QAccessible::isActive())
+            sendObjectEvent(QAccessible::queryAccessibleInterface(&button),
+                            QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
+                            button.text());
+    });
 }
 
 } // namespace platform

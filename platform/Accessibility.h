@@ -12,6 +12,7 @@ class QWidget;
 namespace platform {
 
 class Form;
+class CommandButton;
 class Label;
 
 // Makes the program's forms, frames and picture boxes read as above. Called once at start-up.
@@ -29,8 +30,8 @@ void announceCaptions(Label& label);
 // announced once, with its last caption and the label's description.
 void announceLatestCaption(Label& label);
 
-// Tells a screen reader the new caption of `control` with the change itself, so that it can
-// speak it without asking back.
-void sendNameChange(QWidget& control, const QString& caption);
+// From now on tells a screen reader each new caption of `button` with the change itself, so that
+// it can speak it without asking back.
+void announceNameChanges(CommandButton& button);
 
 } // namespace platform

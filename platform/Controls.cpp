@@ -1,6 +1,5 @@
 #include "platform/Controls.h"
 
-#include "platform/Accessibility.h"
 #include "platform/DevicePixels.h"
 #include "platform/Pictures.h"
 
@@ -187,7 +186,7 @@ void CommandButton::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
-    sendNameChange(*this, caption);
+    emit captionChanged();
 }
 
 void CommandButton::setEnabled(bool enabled)

@@ -53,6 +53,9 @@ public:
     // handled again hands the focus on to the next control.
     void setEnabled(bool enabled);
 
+signals:
+    void captionChanged(); // a new caption, not the same one set again
+
 protected:
     bool focusNextPrevChild(bool next) override;
 

@@ -1,5 +1,6 @@
 #include "platform/Layout.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 
@@ -27,7 +28,11 @@ QWidget* create(const ControlRow& row, QWidget& parent)
         label->setAlignment(alignmentOf(row.align));
         return label;
     }
-    case Kind::CommandButton: return new CommandButton(&parent);
+    case Kind::CommandButton: {
+        auto* button = new CommandButton(&parent);
+        announceNameChanges(*button);
+        return button;
+    }
     case Kind::Frame: return new Frame(&parent);
     case Kind::PictureBox: return new PictureBox(&parent);
     case Kind::TextBox: return new TextBox(&parent);
