@@ -7,8 +7,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace platform {
 
 class Form;
