@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -34,12 +35,20 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         defaultHandler(type, context, message);
 }
 
-bool displayNamed()
+// A display named in the environment, or on the command line with Qt's -platform or -display.
+bool displayNamed(int argc, char** argv)
 {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option(argv[i]);
+        if (option.substr(0, 2) == "--")
+            option.remove_prefix(1);
+        if (option == "-platform" || option == "-display")
+            return true;
+    }
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -47,7 +56,7 @@ bool displayNamed()
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
-    if (!displayNamed())
+    if (!displayNamed(argc, argv))
         noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     applyPlatformChoice();
     defaultHandler = qInstallMessageHandler(messageHandler);

@@ -78,12 +78,15 @@ void waitInLoop(pa_threaded_mainloop* loop, pa_context* context, Clock::time_poi
 PulseOutput::PulseOutput()
 {
     loop = pa_threaded_mainloop_new();
+    // Named before it starts: the thread then names itself. Naming a running loop renames the
+    // calling thread instead (libpulse names threads with prctl), and the program's main thread
+    // would no longer be found as "korvello".
+    if (loop)
+        pa_threaded_mainloop_set_name(loop, "korvello-sound");
     if (loop && pa_threaded_mainloop_start(loop) < 0) {
         pa_threaded_mainloop_free(loop);
         loop = nullptr;
     }
-    if (loop)
-        pa_threaded_mainloop_set_name(loop, "korvello-sound");
 }
 
 PulseOutput::~PulseOutput()
