@@ -72,6 +72,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     app->setProperty("description", record.description);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();
+    reportMissingFonts();
     // Windows and controls that set no font of their own show Japanese text: give them the
     // proportional gothic face rather than a Latin face with a fixed-width Japanese fallback.
     QApplication::setFont(makeFont({JapaneseGothic, 9}));
