@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
+#include "platform/AccessibilityBus.h"
 #include "platform/Font.h"
 #include "platform/PlatformChoice.h"
 
@@ -65,6 +66,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     openingDisplay = false;
     for (const QString& message : std::exchange(heldBack, {}))
         std::fprintf(stderr, "%s\n", qPrintable(message));
+    startAccessibilityBridge();
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
     const VersionRecord record = versionRecord();

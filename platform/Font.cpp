@@ -1,9 +1,9 @@
 #include "platform/Font.h"
 
-#include <QFontDatabase>
-#include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <QFontDatabase>
+#include <QStringList>
 
 namespace platform {
 
@@ -58,9 +58,9 @@ void reportMissingFonts()
     }
     if (missing.isEmpty())
         return;
-    const QString line = QStringLiteral("korvello: no font shows %1; install %2\n")
-                             .arg(missing.join(QStringLiteral(" or ")),
-                                  packages.join(QStringLiteral(" and ")));
+    const QString line =
+        QStringLiteral("korvello: no font shows %1; install %2\n")
+            .arg(missing.join(QStringLiteral(" or ")), packages.join(QStringLiteral(" and ")));
     std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
