@@ -369,7 +369,11 @@ void startAccessibilityBridge()
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
         return;
     const QString launchedAddress = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
-    auto* probe = new BusProbe(launchedAddress, addressOnRootWindow());
+    const QString rootAddress = addressOnRootWindow();
+    if (launchedAddress.isEmpty() && rootAddress.isEmpty() &&
+        !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return; // no bus to ask: the bridge finds none either, at once
+    auto* probe = new BusProbe(launchedAddress, rootAddress);
     probe->waitFor(AnswerWait + std::chrono::milliseconds(50));
     auto* gate = new BridgeGate(probe);
 

@@ -73,7 +73,7 @@ Start measure(xcb_connection_t* connection, std::vector<std::string> args)
         if (result.ms >= 0)
             break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     result.peakKb = peakRssKb(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -93,7 +93,8 @@ int main(int argc, char** argv)
         std::string self = argv[0];
         return self.substr(0, self.rfind('/') + 1);
     }();
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 31;
+    // Enough rounds that two runs on a machine busy with other work agree on a ratio within 0.1.
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 101;
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
