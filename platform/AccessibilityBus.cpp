@@ -102,7 +102,7 @@ bool socketOf(const std::string& busAddress, sockaddr_un& socket, socklen_t& len
     return false;
 }
 
-// Asks the accessibility bus and its launcher, in a thread of its own, whether they answer.
+// Asks the accessibility bus and its launcher, in threads of their own, whether they answer.
 class BusProbe {
 public:
     enum class Answer { Pending, Yes, No };

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Call once the application object exists and before any widget: waits at most a fifth of a
+// Call once the application object exists and before any widget: waits at most a quarter of a
 // second for the bus to answer, then lets Qt's bridge start.
 void startAccessibilityBridge();
 

@@ -1,8 +1,8 @@
 // Prints how closely sndPlaySoundA keeps a sound's length: the time a synchronous call takes
 // beyond the length of the game's 60 ms click, how long an asynchronous call takes to return, and
 // how long a call takes to be heard on the sink's monitor, for the first call of a freshly started
-// program (readied the game's way, and not readied) and for later calls. Run it against a sound server, e.g.
-// tools/with-pulse --server=pipewire build/bin/bench_sound.
+// program (readied the game's way, and not readied) and for later calls. Run it against a sound
+// server, e.g. tools/with-pulse --server=pipewire build/bin/bench_sound.
 
 #include "platform/sound/Sound.h"
 #include "platform/sound/WaveLoader.h"

@@ -60,10 +60,12 @@ Start measure(xcb_connection_t* connection, std::vector<std::string> args)
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
         if (mapped) {
             auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            auto geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, map->window), nullptr);
+            auto geometry = xcb_get_geometry_reply(
+                connection, xcb_get_geometry(connection, map->window), nullptr);
             // Qt maps a small helper window of its own; the program's window has a real size.
             if (geometry && geometry->width > 50) {
-                result.ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                result.ms =
+                    std::chrono::duration<double, std::milli>(Clock::now() - started).count();
                 result.width = geometry->width;
                 result.height = geometry->height;
             }
@@ -137,15 +139,16 @@ int main(int argc, char** argv)
         std::printf("%-44s %10.1f %10.1f %8.2f %8s\n", figure, game, floor, ratio, goal);
     };
     std::printf("%d rounds of the game and its two floors\n", rounds);
-    std::printf("%-44s %10s %10s %8s %8s\n", "figure (median)", "korvello", "floor", "ratio", "goal");
+    std::printf("%-44s %10s %10s %8s %8s\n", "figure (median)", "korvello", "floor", "ratio",
+                "goal");
     row("first window, ms, against a bare window", median(ms[Game]), median(ms[Bare]),
         median(msRatio[0]), "");
     row("first window, ms, against one with a label", median(ms[Game]), median(ms[Text]),
         median(msRatio[1]), "<= 1.3");
     row("peak RSS, MB, against a bare window", median(kb[Game]) / 1024, median(kb[Bare]) / 1024,
         median(kbRatio[0]), "");
-    row("peak RSS, MB, against one with a label", median(kb[Game]) / 1024,
-        median(kb[Text]) / 1024, median(kbRatio[1]), "<= 1.3");
+    row("peak RSS, MB, against one with a label", median(kb[Game]) / 1024, median(kb[Text]) / 1024,
+        median(kbRatio[1]), "<= 1.3");
     xcb_disconnect(connection);
     return 0;
 }

@@ -184,8 +184,7 @@ bool PulseOutput::acknowledged()
     if (!loop)
         return false;
     LoopLock lock(loop);
-    return trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE &&
-           !failed;
+    return trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE && !failed;
 }
 
 void PulseOutput::stop()
@@ -269,8 +268,7 @@ void PulseOutput::openStream(int rate, int channels)
     pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream =
-        pa_stream_new_with_proplist(context, "Korvello sounds", &format, &map, properties);
+    stream = pa_stream_new_with_proplist(context, "Korvello sounds", &format, &map, properties);
     pa_proplist_free(properties);
     if (!stream) {
         failed = true;
