@@ -20,8 +20,8 @@ constexpr const char* Usage = "Usage: korvello [OPTION]...\n"
                               "-platform NAME, -display DISPLAY, -style STYLE, -geometry GEOMETRY\n"
                               "and -reverse.\n";
 
-// The toolkit's options as Qt 6 reads them, with one dash or two; the first group takes a value,
-// as the next argument or, for some, after '='.
+// The toolkit's options as Qt 6 reads them, with one dash or two: those whose value is the next
+// argument, flags, and those whose value follows '='.
 constexpr std::array<std::string_view, 16> QtOptionsWithValue{
     "platform",        "platformpluginpath",
     "platformtheme",   "plugin",
