@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Module.h"
+#include "platform/sound/Sound.h"
 
 using platform::CommandButton;
 
@@ -20,7 +21,12 @@ Program::Program()
 {
 }
 
-void Program::start() { startUp->Show(); }
+void Program::start()
+{
+    startUp->Show();
+    // The first roll's cue is then heard as soon as any later sound.
+    platform::prepareSoundOnceShown("A_icon.wav");
+}
 
 void Program::Start_Click()
 {

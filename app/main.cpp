@@ -1,8 +1,10 @@
 #include "app/Program.h"
 #include "platform/Application.h"
+#include "platform/CommandLine.h"
 
 int main(int argc, char** argv)
 {
+    platform::handleCommandLine(argc, argv);
     auto app = platform::startApplication(argc, argv);
     Program program;
     program.start();

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
+#include "platform/AccessibilityBus.h"
 #include "platform/Font.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformChoice.h"
@@ -10,6 +11,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -36,12 +38,20 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         defaultHandler(type, context, message);
 }
 
-bool displayNamed()
+// A display named in the environment, or on the command line with Qt's -platform or -display.
+bool displayNamed(int argc, char** argv)
 {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option(argv[i]);
+        if (option.substr(0, 2) == "--")
+            option.remove_prefix(1);
+        if (option == "-platform" || option == "-display")
+            return true;
+    }
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -49,7 +59,7 @@ bool displayNamed()
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
-    if (!displayNamed())
+    if (!displayNamed(argc, argv))
         noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     applyPlatformChoice();
     defaultHandler = qInstallMessageHandler(messageHandler);
@@ -58,6 +68,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     openingDisplay = false;
     for (const QString& message : std::exchange(heldBack, {}))
         std::fprintf(stderr, "%s\n", qPrintable(message));
+    startAccessibilityBridge();
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
     installTranslations();
@@ -66,6 +77,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     app->setProperty("description", record.description);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();
+    reportMissingFonts();
     // Windows and controls that set no font of their own show Japanese text: give them the
     // proportional gothic face rather than a Latin face with a fixed-width Japanese fallback.
     QApplication::setFont(makeFont({JapaneseGothic, 9}));

@@ -23,4 +23,9 @@ QFont makeFont(const FontSpec& wanted);
 // which fontconfig does not alias by itself.
 void installFontSubstitutes();
 
+// Writes one line to stderr when no installed font can show a face of the design (a Japanese
+// face for "ＭＳ Ｐゴシック", a Latin one for "Arial"), naming the faces and the Debian packages
+// that provide their substitutes. The game plays on either way. Needs the application object.
+void reportMissingFonts();
+
 } // namespace platform

@@ -1,8 +1,8 @@
 // Prints how closely sndPlaySoundA keeps a sound's length: the time a synchronous call takes
 // beyond the length of the game's 60 ms click, how long an asynchronous call takes to return, and
 // how long a call takes to be heard on the sink's monitor, for the first call of a freshly started
-// program and for later calls. Run it against a sound server, e.g.
-// tools/with-pulse --server=pipewire build/bin/bench_sound.
+// program (readied the game's way, and not readied) and for later calls. Run it against a sound
+// server, e.g. tools/with-pulse --server=pipewire build/bin/bench_sound.
 
 #include "platform/sound/Sound.h"
 #include "platform/sound/WaveLoader.h"
@@ -35,6 +35,10 @@ constexpr std::chrono::milliseconds kPausesBeforeLaterCall[] = {std::chrono::mil
 // The count-up's click, found by the program's own lookup in the sound folder beside bin/.
 constexpr const char* kFileName = "Chick.wav";
 constexpr const char* kFirstCallOption = "--first-call";
+constexpr const char* kColdCallOption = "--cold-first-call";
+// The game readies its sound server as its first window shows; the players' first roll comes
+// after they have typed their names and read the rules.
+constexpr auto kBeforeFirstRoll = std::chrono::seconds(3);
 
 struct Figures {
     double min, median, p90, max;
@@ -66,18 +70,24 @@ long long nanosecondsOf(Clock::time_point at)
 }
 
 // A fresh program's one call: prints when it was made (steady_clock is the system's monotonic
-// clock, the same in every process) and plays the click to its end.
-int firstCallOfAProgram()
+// clock, the same in every process) and plays the click to its end. `readied`: the sound server
+// is readied first, as the game does at start-up, and the call comes a player's while later.
+int firstCallOfAProgram(bool readied)
 {
+    if (readied) {
+        platform::prepareSound(kFileName);
+        std::this_thread::sleep_for(kBeforeFirstRoll);
+    }
     const Clock::time_point at = Clock::now();
     platform::sndPlaySoundA(kFileName, platform::SND_SYNC);
     std::printf("%lld\n", nanosecondsOf(at));
     return 0;
 }
 
-std::optional<Clock::time_point> firstCallOfAFreshProgram(const char* self)
+std::optional<Clock::time_point> firstCallOfAFreshProgram(const char* self, bool readied)
 {
-    const std::string command = std::string("'") + self + "' " + kFirstCallOption;
+    const std::string command =
+        std::string("'") + self + "' " + (readied ? kFirstCallOption : kColdCallOption);
     FILE* child = ::popen(command.c_str(), "r");
     if (!child)
         return std::nullopt;
@@ -108,7 +118,9 @@ std::vector<double> latencies(const soundtest::MonitorRecorder& monitor,
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], kFirstCallOption) == 0)
-        return firstCallOfAProgram();
+        return firstCallOfAProgram(true);
+    if (argc > 1 && std::strcmp(argv[1], kColdCallOption) == 0)
+        return firstCallOfAProgram(false);
 
     const auto click = platform::loadWave(soundFolder() / kFileName);
     if (!click) {
@@ -123,14 +135,15 @@ int main(int argc, char** argv)
                                                 1'000'000LL / click->rate);
 
     soundtest::MonitorRecorder monitor;
-    std::vector<Clock::time_point> freshCalls;
-    int failedPrograms = 0;
-    for (int i = 0; i < kFreshPrograms; ++i) {
+    std::vector<Clock::time_point> freshCalls, coldCalls;
+    int failedPrograms = 0, failedColdPrograms = 0;
+    for (int i = 0; i < 2 * kFreshPrograms; ++i) {
         std::this_thread::sleep_for(kPauseBeforeFreshProgram);
-        if (auto at = firstCallOfAFreshProgram(argv[0]))
-            freshCalls.push_back(*at);
+        const bool readied = i % 2 == 0;
+        if (auto at = firstCallOfAFreshProgram(argv[0], readied))
+            (readied ? freshCalls : coldCalls).push_back(*at);
         else
-            ++failedPrograms;
+            ++(readied ? failedPrograms : failedColdPrograms);
     }
 
     // This program's first call connects and decodes; the figures below are about calls after it.
@@ -166,8 +179,9 @@ int main(int argc, char** argv)
     platform::stopSound();
     monitor.stop();
 
-    int missedFirst = failedPrograms, missedLater = 0;
+    int missedFirst = failedPrograms, missedCold = failedColdPrograms, missedLater = 0;
     const auto first = latencies(monitor, freshCalls, lead, missedFirst);
+    const auto cold = latencies(monitor, coldCalls, lead, missedCold);
     const auto later = latencies(monitor, laterCalls, lead, missedLater);
 
     std::printf("sound: %d plays of a %.0f ms file%s\n", kPlays, kLengthMs,
@@ -176,9 +190,10 @@ int main(int argc, char** argv)
     printRow("synchronous: wall time - length", figuresOf(syncOver));
     printRow("asynchronous: time to return", figuresOf(asyncReturn));
     printRow("heard: first call of a program", figuresOf(first));
+    printRow("heard: same, server not readied", figuresOf(cold));
     printRow("heard: later calls", figuresOf(later));
     std::printf("%-34s %8.3f\n", "first call (connects): to return", firstCall);
-    std::printf("never heard: %d of %d first calls, %d of %d later calls\n", missedFirst,
-                kFreshPrograms, missedLater, kLaterCalls);
+    std::printf("never heard: %d of %d first calls (%d of %d not readied), %d of %d later calls\n",
+                missedFirst, kFreshPrograms, missedCold, kFreshPrograms, missedLater, kLaterCalls);
     return 0;
 }

@@ -78,12 +78,15 @@ void waitInLoop(pa_threaded_mainloop* loop, pa_context* context, Clock::time_poi
 PulseOutput::PulseOutput()
 {
     loop = pa_threaded_mainloop_new();
+    // Named before it starts: the thread then names itself. Naming a running loop renames the
+    // calling thread instead (libpulse names threads with prctl), and the program's main thread
+    // would no longer be found as "korvello".
+    if (loop)
+        pa_threaded_mainloop_set_name(loop, "korvello-sound");
     if (loop && pa_threaded_mainloop_start(loop) < 0) {
         pa_threaded_mainloop_free(loop);
         loop = nullptr;
     }
-    if (loop)
-        pa_threaded_mainloop_set_name(loop, "korvello-sound");
 }
 
 PulseOutput::~PulseOutput()
@@ -113,9 +116,12 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
         return false;
     }
     LoopLock lock(loop);
+    preparedFormat.reset();
     releaseDeadConnection();
-    if (!ensureConnection())
+    if (!ensureConnection()) {
+        reportSilence();
         return false;
+    }
 
     if (stoppedAnswering()) {
         // Nothing more is queued for a server that does not listen, and what it holds is stale
@@ -142,7 +148,7 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     if (stream && (!streamMatches(*sound) || justCorked))
         closeStream();
     if (!stream) {
-        openStream();
+        openStream(sound->rate, sound->channels);
         return !failed;
     }
     if (!streamReady())
@@ -157,13 +163,28 @@ bool PulseOutput::start(std::shared_ptr<const Pcm> next)
     return true;
 }
 
+void PulseOutput::prepare(const Pcm& like)
+{
+    if (!loop)
+        return;
+    LoopLock lock(loop);
+    if (sound || stream)
+        return; // a sound came first, or the stream is there already
+    preparedFormat = std::make_pair(like.rate, like.channels);
+    releaseDeadConnection();
+    if (!ensureConnection())
+        return;
+    if (pa_context_get_state(context) == PA_CONTEXT_READY)
+        openStream(like.rate, like.channels);
+    // otherwise the context's callback opens it once connected
+}
+
 bool PulseOutput::acknowledged()
 {
     if (!loop)
         return false;
     LoopLock lock(loop);
-    return trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE &&
-           !failed;
+    return trigger && pa_operation_get_state(trigger) == PA_OPERATION_DONE && !failed;
 }
 
 void PulseOutput::stop()
@@ -206,7 +227,7 @@ bool PulseOutput::ensureConnection()
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Korvello", properties);
     pa_proplist_free(properties);
     if (!context) {
-        reportSilence();
+        reportSilenceUnlessPreparing();
         return false;
     }
     pa_context_set_state_callback(context, &PulseOutput::onContextState, this);
@@ -215,10 +236,16 @@ bool PulseOutput::ensureConnection()
         pa_context_set_state_callback(context, nullptr, nullptr);
         pa_context_unref(context);
         context = nullptr;
-        reportSilence();
+        reportSilenceUnlessPreparing();
         return false;
     }
     return true;
+}
+
+void PulseOutput::reportSilenceUnlessPreparing()
+{
+    if (!preparedFormat)
+        reportSilence();
 }
 
 // Failed objects are let go here, on the caller's side, never inside their own callbacks.
@@ -234,16 +261,14 @@ void PulseOutput::releaseDeadConnection()
     }
 }
 
-void PulseOutput::openStream()
+void PulseOutput::openStream(int rate, int channels)
 {
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(sound->rate),
-                                std::uint8_t(sound->channels)};
-    pa_channel_map channels;
-    pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_DEFAULT);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(rate), std::uint8_t(channels)};
+    pa_channel_map map;
+    pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream =
-        pa_stream_new_with_proplist(context, "Korvello sounds", &format, &channels, properties);
+    stream = pa_stream_new_with_proplist(context, "Korvello sounds", &format, &map, properties);
     pa_proplist_free(properties);
     if (!stream) {
         failed = true;
@@ -370,12 +395,16 @@ void PulseOutput::onContextState(pa_context* context, void* self)
     auto* output = static_cast<PulseOutput*>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        if (output->sound && !output->failed && !output->stream)
-            output->openStream();
+        if (output->stream)
+            break;
+        if (output->sound && !output->failed)
+            output->openStream(output->sound->rate, output->sound->channels);
+        else if (output->preparedFormat)
+            output->openStream(output->preparedFormat->first, output->preparedFormat->second);
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        reportSilence();
+        output->reportSilenceUnlessPreparing();
         output->failed = true;
         break;
     default:
@@ -388,7 +417,10 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     auto* output = static_cast<PulseOutput*>(self);
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        output->feed();
+        if (output->sound)
+            output->feed();
+        else
+            output->corkWhenIdle(); // prepared: corked after the pause that follows any sound
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct pa_context;
 struct pa_mainloop_api;
@@ -36,6 +37,11 @@ public:
     // before. The sound is shared, not copied, until it has been sent.
     bool start(std::shared_ptr<const Pcm> sound);
 
+    // Connects and opens a stream in the format of `sound` in the background, plays nothing and
+    // returns at once, so that the first sound started later is heard as soon as any other. Says
+    // nothing when no server is there: the first sound started does.
+    void prepare(const Pcm& sound);
+
     // Whether the server has acknowledged the sound started last.
     bool acknowledged();
 
@@ -45,7 +51,7 @@ public:
 private:
     bool ensureConnection();
     void releaseDeadConnection();
-    void openStream();
+    void openStream(int rate, int channels);
     void closeStream();
     void feed();
     bool stillPlaying() const;
@@ -53,6 +59,7 @@ private:
     void cork();
     void corkWhenIdle();
     bool streamMatches(const Pcm& sound) const;
+    void reportSilenceUnlessPreparing();
     bool streamReady() const;
 
     static void onContextState(pa_context* context, void* self);
@@ -74,6 +81,7 @@ private:
     pa_operation* trigger = nullptr; // done once the server has the sound's first piece
     bool staleOnServer = false;      // flushed while the server did not answer
     bool failed = true; // no sound, or the one started last cannot play
+    std::optional<std::pair<int, int>> preparedFormat; // rate and channels, until a sound starts
 };
 
 } // namespace platform

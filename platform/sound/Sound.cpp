@@ -5,7 +5,11 @@
 #include "platform/sound/SoundCache.h"
 #include "platform/sound/SoundLookup.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -72,6 +76,22 @@ bool sndPlaySoundA(std::string_view fileName, unsigned flags)
     // a server's latency nor a server that stops answering may stretch it.
     std::this_thread::sleep_until(end);
     return started && output().acknowledged();
+}
+
+void prepareSound(std::string_view fileName)
+{
+    if (sink() || !isBareFileName(fileName))
+        return;
+    output().prepare(*soundFor(fileName));
+}
+
+void prepareSoundOnceShown(std::string_view fileName)
+{
+    // A window is drawn within a few display frames of being shown; a player's first click on
+    // the board comes seconds later, after two more windows.
+    constexpr int kAfterShownMs = 100;
+    QTimer::singleShot(kAfterShownMs, QCoreApplication::instance(),
+                       [name = std::string(fileName)] { prepareSound(name); });
 }
 
 void stopSound()

@@ -19,6 +19,16 @@ inline constexpr unsigned SND_ASYNC = 1; // returns at once; the sound plays on
 // is true when the sound reached a server; the game ignores it. Call from one thread only.
 bool sndPlaySoundA(std::string_view fileName, unsigned flags);
 
+// Gets the sound server ready for `fileName` (a bare name, looked up as above) in the background:
+// decodes the file, connects and opens a stream in its format, and returns at once. The first
+// sound played after that is heard as soon as any later one. Plays nothing and says nothing;
+// a program that never calls it or plays no sound never connects.
+void prepareSound(std::string_view fileName);
+
+// The same, from the event loop once the windows shown so far have had time to be drawn, so
+// that it adds nothing to the time the program takes to show its first window.
+void prepareSoundOnceShown(std::string_view fileName);
+
 // Stops any sound still playing (used when the program ends at once).
 void stopSound();
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# no_fonts.sh PROGRAM: the program under font configurations that lack the design's faces (run
+# inside tools/with-xvfb). Each row names the font folders fontconfig gets and the one line the
+# program must write to stderr ("" for none); with no fonts at all the game is played to a roll.
+set -u
+program=$1
+. "$(dirname "$0")/../support/clicks.sh"
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    sed 's/^/  stderr: /' "$work/err"
+    failures=$((failures + 1))
+}
+
+row() { # name expected-line font-folders...
+    local name=$1 want=$2
+    shift 2
+    mkdir -p "$work/$name"
+    {
+        echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo "<fontconfig><cachedir>$work/$name/cache</cachedir>"
+        for dir in "$@"; do echo "<dir>$dir</dir>"; done
+        echo '</fontconfig>'
+    } >"$work/$name/fonts.conf"
+    FONTCONFIG_FILE=$work/$name/fonts.conf "$program" 2>"$work/err" &
+    pid=$!
+    local window
+    window=$(next_window "$pid" "") || { fail "$name: no window"; return; }
+    local err
+    err=$(cat "$work/err")
+    if [ "$err" != "$want" ]; then
+        fail "$name: stderr is not \"$want\""
+    elif [ "$name" = none ]; then
+        # Boxes for every character, but the windows work: through to the board and a roll.
+        local board
+        board=$(play_to_board "$pid") || { fail "$name: the board did not open"; return; }
+        click "$board" "${first_die_button[@]}"
+        sleep 0.3
+        click "$board" "${first_die_button[@]}"
+        sleep 0.3
+        # The roll's sound adds its own line (no sound server here); the fonts are told once.
+        if kill -0 "$pid" 2>/dev/null && [ "$(grep -cF "$want" "$work/err")" = 1 ]; then
+            echo "PASS: $name: \"$want\", and a roll played on the board"
+        else
+            fail "$name: the program did not survive a roll"
+        fi
+    else
+        echo "PASS: $name: \"${want:-nothing on stderr}\""
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+}
+
+fonts=/usr/share/fonts/truetype
+#   name      line on stderr                                                             folders
+row none      'korvello: no font shows "ＭＳ Ｐゴシック" or "Arial"; install fonts-ipafont-gothic and fonts-liberation2'
+row latin     'korvello: no font shows "ＭＳ Ｐゴシック"; install fonts-ipafont-gothic'    "$fonts/dejavu"
+# IPA's gothic faces write Latin too.
+row japanese  ''                                                                         /usr/share/fonts/opentype/ipafont-gothic
+row both      ''                                                                         "$fonts/dejavu" /usr/share/fonts/opentype/ipafont-gothic "$fonts/liberation2"
+exit "$failures"
