@@ -8,6 +8,7 @@ set -u
 program=$(realpath "$1") sounds=$2
 wanted=$(dirname "$program")/$sounds/A_icon.wav
 . "$(dirname "$0")/scratch.sh"
+. "$(dirname "$0")/../support/clicks.sh"
 mkdir "$work/empty"
 cd "$work/empty"
 fail() {
@@ -32,29 +33,8 @@ for _ in $(seq 100); do
 done
 [ -n "$pid" ] || fail "the program did not start"
 
-# The program's one visible window once it is another than `previous`.
-next_window() { # previous
-    local window
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
-        if [ -n "$window" ] && [ "$window" != "$1" ]; then
-            echo "$window"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-# Clicks the middle of a button, in pixels from the window's top left (15 twips a pixel).
-click() { # window x y
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-startup=$(next_window "") || fail "no name window"
-click "$startup" 176 146 # Start: 1320, 1980, 2655 x 435 twips
-orientation=$(next_window "$startup") || fail "no rules window after Start"
-click "$orientation" 410 214 # OK: 5400, 3000, 1515 x 435
-board=$(next_window "$orientation") || fail "no board after OK"
-click "$board" 90 66 # StartStopButton(0): 240, 420 in the die row at 360, 360; 1515 x 435
+board=$(play_to_board "$pid") || fail "the program did not open its board"
+click "$board" "${first_die_button[@]}"
 
 for _ in $(seq 100); do
     grep -aqF "openat(AT_FDCWD, \"$wanted\"" "$work/trace" && break
