@@ -7,16 +7,7 @@
 set -euo pipefail
 package=$(realpath "$1")
 id=$2
-if [ "${KORVELLO_TEST_APT_INSTALL:-}" != 1 ]; then
-    echo "SKIP: installing the package changes the machine; set KORVELLO_TEST_APT_INSTALL=1"
-    exit 77
-fi
-if dpkg-query -W -f='${Status}' korvello 2>/dev/null | grep -q 'ok installed'; then
-    echo "FAIL: korvello is installed on this machine already; this test would replace it"
-    exit 1
-fi
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+. "$(dirname "$0")/into_machine.sh"
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q)
 trap '"${apt[@]}" purge korvello' EXIT
 

@@ -30,16 +30,7 @@ unpacked)
     exit "$failures"
     ;;
 installed)
-    if [ "${KORVELLO_TEST_APT_INSTALL:-}" != 1 ]; then
-        echo "SKIP: autopkgtest installs the package into this machine; set KORVELLO_TEST_APT_INSTALL=1"
-        exit 77
-    fi
-    if dpkg-query -W -f='${Status}' korvello 2>/dev/null | grep -q 'ok installed'; then
-        echo "FAIL: korvello is installed on this machine already; this test would replace it"
-        exit 1
-    fi
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    . "$(dirname "$0")/into_machine.sh"
     trap '"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q purge korvello; remove_scratch' EXIT
     "${sudo[@]}" autopkgtest --output-dir="$work/out" "$target" "$source" -- null
     status=$?
