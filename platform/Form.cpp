@@ -8,15 +8,22 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QTimer>
 #include <chrono>
+#include <map>
+#include <utility>
 
 namespace platform {
 
 namespace {
+// The main window is a plain window; a side window a dialog, which Qt makes transient for the
+// program, so that task bars list the main window alone.
 Qt::WindowFlags flagsFor(CloseBox closeBox)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowFlags flags = (closeBox == CloseBox::None ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (closeBox != CloseBox::None)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -24,11 +31,31 @@ Qt::WindowFlags flagsFor(CloseBox closeBox)
 }
 
 // A form not shown yet asks the window manager for its frame; where no answer comes, it is
-// measured with the last frame seen, every form having the same kind of frame.
+// measured with the frame the same manager drew around an earlier form of its kind (with or
+// without close box), or else around any earlier form.
+std::map<std::pair<std::uint32_t, bool>, QMargins> framesSeen;
 QMargins lastFrame;
+
+void remember(std::uint32_t manager, bool closeBox, const QMargins& frame)
+{
+    framesSeen[{manager, closeBox}] = frame;
+    lastFrame = frame;
+}
 
 // Managers answer within milliseconds; a manager that does not answer delays a first show by this.
 constexpr std::chrono::milliseconds FrameAnswerBound{1000};
+
+// How long a form placed by a guessed frame watches for the frame the manager then draws, and
+// how often it looks.
+constexpr std::chrono::milliseconds FrameDrawnBound{1000};
+constexpr std::chrono::milliseconds FrameDrawnPoll{4};
+
+// The forms alive, to be framed anew by a manager that takes over.
+std::vector<Form*>& forms()
+{
+    static std::vector<Form*> all;
+    return all;
+}
 
 QSize screenSize()
 {
@@ -43,8 +70,20 @@ Form::Form(const QString& caption, double clientWidth, double clientHeight, Clos
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     // Before anything asks the manager for the frame, which depends on the title bar.
-    askForTitleBar(*this, closeBox != CloseBox::None);
+    askForTitleBar(*this, hasCloseBox());
+    tieToDesktopEntry(*this);
+    static const bool watching = [] {
+        whenWindowManagerChanges([] {
+            for (Form* form : forms())
+                form->frameAnew();
+        });
+        return true;
+    }();
+    (void)watching;
+    forms().push_back(this);
 }
+
+Form::~Form() { std::erase(forms(), this); }
 
 double Form::Left() const { return pixelsToTwips(geometry().x() - frame().left()); }
 double Form::Top() const { return pixelsToTwips(geometry().y() - frame().top()); }
@@ -55,22 +94,84 @@ double Form::Height() const { return pixelsToTwips(size().height() + frame().top
 // move (none before the first show) and again the one the manager has set by the show.
 void Form::setLeft(double twips)
 {
-    setGeometry(QRect(QPoint(twipsToPixels(twips) + frame().left(), geometry().y()), size()));
+    outerLeft = twipsToPixels(twips);
+    setGeometry(QRect(QPoint(*outerLeft + frame().left(), geometry().y()), size()));
+    placedByGuess = !frameIsKnown;
 }
 void Form::setTop(double twips)
 {
-    setGeometry(QRect(QPoint(geometry().x(), twipsToPixels(twips) + frame().top()), size()));
+    outerTop = twipsToPixels(twips);
+    setGeometry(QRect(QPoint(geometry().x(), *outerTop + frame().top()), size()));
+    placedByGuess = !frameIsKnown;
 }
 
 QMargins Form::frame() const
 {
+    const std::uint32_t manager = windowManager(*this);
     const QRect outer = frameGeometry(), inner = geometry();
-    if (outer != inner)
-        lastFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+    frameIsKnown = true;
+    if (outer != inner) {
+        const QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    else if (const std::optional<QMargins> asked = frameAsked())
-        lastFrame = *asked;
+        remember(manager, hasCloseBox(), drawn);
+        return drawn;
+    }
+    if (const std::optional<QMargins> asked = frameAsked()) {
+        remember(manager, hasCloseBox(), *asked);
+        return *asked;
+    }
+    if (const auto seen = framesSeen.find({manager, hasCloseBox()}); seen != framesSeen.end())
+        return seen->second;
+    frameIsKnown = false;
     return lastFrame;
+}
+
+void Form::placeOnceFramed()
+{
+    if (!placedByGuess)
+        return;
+    placedByGuess = false;
+    const QMargins guessed = frame();
+    auto* poll = new QTimer(this);
+    QElapsedTimer since;
+    since.start();
+    poll->setInterval(FrameDrawnPoll);
+    connect(poll, &QTimer::timeout, this, [this, poll, since, guessed] {
+        const std::optional<QMargins> drawn = frameDrawn(*this);
+        if (!drawn && since.elapsed() < FrameDrawnBound.count())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!drawn || *drawn == guessed)
+            return;
+        remember(windowManager(*this), hasCloseBox(), *drawn);
+        // Once: the frame as drawn keeps the middle of the frame as guessed, which is where a
+        // centred form belongs whatever its frame.
+        const auto moved = [](std::optional<int> outer, int at, int guessedFrame, int drawnFrame,
+                              int before) {
+            return outer ? qRound(*outer + (guessedFrame - drawnFrame) / 2.0) + before : at;
+        };
+        const QPoint client(moved(outerLeft, geometry().x(), guessed.left() + guessed.right(),
+                                  drawn->left() + drawn->right(), drawn->left()),
+                            moved(outerTop, geometry().y(), guessed.top() + guessed.bottom(),
+                                  drawn->top() + drawn->bottom(), drawn->top()));
+        setGeometry(QRect(client, size()));
+    });
+    poll->start();
+}
+
+void Form::frameAnew()
+{
+    const bool changed = askForTitleBar(*this, hasCloseBox());
+    // A manager reads a window's type and hints when it takes the window on: one that took over
+    // before the hints were rewritten gets them by the window mapped anew, where it stood.
+    if (changed && isVisible()) {
+        const QRect place = geometry();
+        hide();
+        setGeometry(place);
+        restatePlace(*this);
+        show();
+    }
 }
 
 std::optional<QMargins> Form::frameAsked() const
@@ -84,7 +185,7 @@ std::optional<QMargins> Form::frameAsked() const
 
 void Form::Show()
 {
-    if (!isVisible()) {
+    if (!isVisible() && hasCloseBox()) {
         keepOffTaskBar(*this);
         if (testAttribute(Qt::WA_WState_ExplicitShowHide))
             restatePlace(*this);
@@ -92,6 +193,7 @@ void Form::Show()
     show();
     raise();
     activateWindow();
+    placeOnceFramed();
 }
 
 void Form::Hide() { hide(); }

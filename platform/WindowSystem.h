@@ -4,6 +4,8 @@
 
 #include <QMargins>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -20,12 +22,30 @@ void keepOffTaskBar(QWidget& window);
 void restatePlace(QWidget& window);
 
 // Asks the window manager for a title bar with the caption alone, the window moved and nothing
-// else (withCloseBox false), or with the caption, the window menu and a close box, the window
-// moved and closed (true); never minimised, maximised or resized. X11: _MOTIF_WM_HINTS with
-// functions and decorations, and under a manager that draws minimise and maximise buttons
-// whatever those hints say (openbox), the window type without them. Call it before the window is
-// first mapped; elsewhere a no-op.
-void askForTitleBar(QWidget& window, bool withCloseBox);
+// else (withCloseBox false: the main window, typed normal so that task bars list it), or with the
+// caption, the window menu and a close box, the window moved and closed (true: a side window,
+// typed dialog); never minimised, maximised or resized. X11: _MOTIF_WM_HINTS with functions and
+// decorations, and under a manager that draws minimise and maximise buttons whatever those hints
+// say (openbox), a side window typed without them. Asks anew for the manager now running; returns
+// whether anything changed, which a manager reads only when the window is next mapped. Elsewhere
+// a no-op.
+bool askForTitleBar(QWidget& window, bool withCloseBox);
+
+// Ties the window to the program's desktop entry (X11: WM_CLASS, the class being the entry's
+// name, which its StartupWMClass repeats). Call it before the window is first mapped; elsewhere
+// a no-op.
+void tieToDesktopEntry(QWidget& window);
+
+// The running window manager (X11: its check window); 0 where none runs or off X11.
+std::uint32_t windowManager(const QWidget& window);
+
+// The frame the window manager has drawn around a window it manages, in logical pixels (X11:
+// _NET_FRAME_EXTENTS); nothing before it has, or off X11.
+std::optional<QMargins> frameDrawn(const QWidget& window);
+
+// Calls `changed` on the UI thread whenever a window manager starts, stops or replaces another
+// (X11: _NET_SUPPORTING_WM_CHECK on the root window changes). Once per program; off X11 never.
+void whenWindowManagerChanges(std::function<void()> changed);
 
 // The frame the window manager will draw around the window, in logical pixels, for a window not
 // mapped yet: X11's _NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS, waited for at

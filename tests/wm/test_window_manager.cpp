@@ -38,16 +38,28 @@ enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16 };
 // close box (caption, window menu and close box by design).
 struct Policy {
     int boardLeft, boardRight, dialogLeft, dialogRight;
-    bool boardMayClose; // lists the close action for the board, though closing it does nothing
+    bool boardMayClose;     // lists the close action for the board, though closing it does nothing
+    bool boardMayMinimise;  // the board is a normal window, which the task bar gives back
+    bool dialogMayMinimise; // whatever the Motif hints say
+    bool drawsEveryButton = true; // on a window of its own kind, as the settings ask
 };
 const std::map<QString, Policy> policies = {
-    // The window-menu icon and the close box on every titled window.
-    {QStringLiteral("openbox"), {1, 1, 1, 1, true}},
+    // The window-menu icon and the close box on every titled window; minimise and maximise on a
+    // normal window, which only the toolbar type takes away.
+    {QStringLiteral("openbox"), {1, 3, 1, 1, true, true, false}},
     // The roll-up (shade) button on every window; the window menu and close box as asked.
-    {QStringLiteral("xfwm4"), {0, 1, 1, 2, true}},
+    {QStringLiteral("xfwm4"), {0, 1, 1, 2, true, false, false}},
     // The window-menu button on every titled window (tools/with-wm gives it a layout with every
     // button); the others as asked.
-    {QStringLiteral("metacity"), {1, 0, 1, 1, false}},
+    {QStringLiteral("metacity"), {1, 0, 1, 1, false, false, false}},
+    {QStringLiteral("mutter"), {1, 0, 1, 1, false, false, false}},
+    // Keeps to the window menu and the close box on every window, its own kind too, whatever the
+    // layout setting asks: the allowed actions tell the rest.
+    {QStringLiteral("gnome-shell"), {1, 0, 1, 1, false, false, false, false}},
+    // The window-menu icon on every window and minimise on every normal window or dialog: KWin
+    // reads moving, resizing and closing from the Motif hints, not minimising; only a type it
+    // treats as special (toolbar, utility) drops minimise, and with it the close box.
+    {QStringLiteral("kwin"), {1, 1, 1, 2, false, true, true}},
 };
 
 // The buttons drawn at the two ends of a title bar, from a grab of the screen. A column holds ink
@@ -69,10 +81,13 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    QImage bar = grab(), previous;
-    for (int i = 0; i < 20 && bar != previous; ++i) {
+    // Steady for three grabs in a row: mutter draws a first window's buttons a moment late.
+    QImage bar = grab();
+    for (int i = 0, same = 0; i < 30 && same < 3; ++i) {
         QTest::qWait(100);
-        previous = std::exchange(bar, grab());
+        QImage next = grab();
+        same = next == bar ? same + 1 : 0;
+        bar = std::move(next);
     }
     const int x0 = border + 2, x1 = bar.width() - int(extents[1]) - 2;
     std::vector<bool> ink(bar.width(), false);
@@ -187,33 +202,56 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(connection(), "the test needs the xcb platform");
-        QVERIFY2(policies.count(manager()), "run under tools/with-wm openbox|xfwm4|metacity");
+        QVERIFY2(policies.count(manager()), "run under tools/with-wm MANAGER");
         QVERIFY2(!items(root(), "_NET_SUPPORTING_WM_CHECK").empty(), "no window manager runs");
     }
     void init() { PlayerName = {QStringLiteral("Ann"), QStringLiteral("Ben")}; }
 
-    // The about box has a rule of its own: aboutBoxStandsOverTheBoard.
+    // The about box has a rule of its own: aboutBoxStandsOverTheBoard. A manager that tells no
+    // frame before the first show (KWin) may have a form move once, a moment after it is mapped;
+    // a form of a kind the manager framed before (the rules window, after the names window) is
+    // placed by that frame and never moves.
     void outerFrameCentred_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"StartUp", "Orientation", "MainForm"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<bool>("mayMove");
+        QTest::newRow("StartUp") << "StartUp" << true;
+        QTest::newRow("Orientation") << "Orientation" << false;
+        QTest::newRow("MainForm") << "MainForm" << true;
     }
     void outerFrameCentred()
     {
         QFETCH(QString, window);
+        QFETCH(bool, mayMove);
         Program program;
         platform::Form& form = look::openWindow(program, window);
+        // Where the frame stands from the moment it is drawn, for a while.
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::pair<qint64, QPoint>> places;
+        while (clock.elapsed() < 600) {
+            // Viewable: KWin sets the frame a moment before it has placed the window.
+            if (const QRect outer = outerFrame(idOf(form)); !outer.isEmpty() && viewable(idOf(form)))
+                if (places.empty() || places.back().second != outer.topLeft())
+                    places.push_back({clock.elapsed(), outer.topLeft()});
+            QTest::qWait(2);
+        }
         QVERIFY(waitUntilFramedAndFocused(idOf(form)));
         const QRect outer = outerFrame(idOf(form));
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         const double left = (screen.width() - outer.width()) / 2.0;
         const double top = (screen.height() - outer.height()) / 2.0;
-        qInfo("%s under %s: outer %d,%d %dx%d, centred %.1f,%.1f", qPrintable(window),
+        QString moves;
+        for (auto [ms, at] : places)
+            moves += QStringLiteral(" %1,%2 at %3 ms").arg(at.x()).arg(at.y()).arg(ms);
+        qInfo("%s under %s: outer %d,%d %dx%d, centred %.1f,%.1f; framed at%s", qPrintable(window),
               qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left,
-              top);
+              top, qPrintable(moves));
         QVERIFY(outer.size() != form.size()); // the manager framed it
         QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
+        QVERIFY(!places.empty());
+        QVERIFY2(places.size() <= (mayMove ? 2u : 1u), "moved after it was framed");
+        QVERIFY2(places.back().first - places.front().first <= 200, "moved late");
     }
 
     // Across, centred over the board; down, a third of the height difference above the box. The
@@ -279,16 +317,20 @@ private slots:
         qInfo("%s under %s allows %s", qPrintable(window), qPrintable(manager()),
               actions.join(' ').constData());
         QVERIFY(actions.contains("_NET_WM_ACTION_MOVE"));
-        for (const char* never : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                  "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        for (const char* never :
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!actions.contains(never), never);
-        const bool mayClose = closeBox || policies.at(manager()).boardMayClose;
+        const Policy& policy = policies.at(manager());
+        QCOMPARE(actions.contains("_NET_WM_ACTION_MINIMIZE"),
+                 closeBox ? policy.dialogMayMinimise : policy.boardMayMinimise);
+        const bool mayClose = closeBox || policy.boardMayClose;
         QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
     }
 
     // The buttons each title bar shows, against the manager's drawing of a window of its own
-    // kind with every button, the same caption and the same size: that one has at least
-    // minimise and maximise more at its right end, which the counting must see.
+    // kind with every button and the same caption: that one has at least minimise and maximise
+    // more at its right end (maximise alone where the manager shows minimise anyway), which the
+    // counting must see.
     void titleBarButtons_data() { look::addWindowRows(); }
     void titleBarButtons()
     {
@@ -300,7 +342,9 @@ private slots:
         const Buttons seen =
             buttonsOf(outerFrame(idOf(form)), items(idOf(form), "_NET_FRAME_EXTENTS"));
 
-        PlainWindow plain(form.windowTitle(), form.size());
+        // Wider, so that its buttons stand apart from the caption (mutter centres the caption in
+        // what the buttons leave).
+        PlainWindow plain(form.windowTitle(), form.size() + QSize(120, 0));
         plain.show();
         QVERIFY(waitUntilFramedAndFocused(idOf(plain)));
         const Buttons all =
@@ -311,7 +355,10 @@ private slots:
 
         QCOMPARE(seen.left, isBoard(window) ? policy.boardLeft : policy.dialogLeft);
         QCOMPARE(seen.right, isBoard(window) ? policy.boardRight : policy.dialogRight);
-        QVERIFY(all.right >= seen.right + 2);
+        // A normal window under openbox has every button, the board too.
+        const bool minimises = isBoard(window) ? policy.boardMayMinimise : policy.dialogMayMinimise;
+        if (policy.drawsEveryButton && !(isBoard(window) && policy.boardRight == all.right))
+            QVERIFY(all.right >= seen.right + (minimises ? 1 : 2));
     }
 
     // The manager gives each new window the keyboard focus, and inside it the first control of
