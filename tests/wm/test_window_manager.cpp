@@ -81,12 +81,20 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    // Steady for three grabs in a row: mutter draws a first window's buttons a moment late.
+    // Drawn (not one flat colour) and steady for three grabs in a row: mutter, compositing,
+    // draws a first window's frame a moment late.
+    const auto drawn = [](const QImage& image) {
+        const QRgb first = image.pixel(0, image.height() / 2);
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, image.height() / 2) != first)
+                return true;
+        return false;
+    };
     QImage bar = grab();
-    for (int i = 0, same = 0; i < 30 && same < 3; ++i) {
+    for (int i = 0, same = 0; i < 50 && same < 3; ++i) {
         QTest::qWait(100);
         QImage next = grab();
-        same = next == bar ? same + 1 : 0;
+        same = next == bar && drawn(next) ? same + 1 : 0;
         bar = std::move(next);
     }
     const int x0 = border + 2, x1 = bar.width() - int(extents[1]) - 2;
@@ -325,6 +333,20 @@ private slots:
                  closeBox ? policy.dialogMayMinimise : policy.boardMayMinimise);
         const bool mayClose = closeBox || policy.boardMayClose;
         QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
+
+        // The board is listed in the task bar and among the windows Alt+Tab offers, as the
+        // manager keeps its states (the side windows ask to stay out; mutter lists them all the
+        // same, under the program).
+        const QByteArrayList states = atomNames(idOf(form), "_NET_WM_STATE");
+        qInfo("%s under %s: states %s", qPrintable(window), qPrintable(manager()),
+              states.join(' ').constData());
+        if (!closeBox) {
+            QVERIFY(!states.contains("_NET_WM_STATE_SKIP_TASKBAR"));
+            QCOMPARE(atomNames(idOf(form), "_NET_WM_WINDOW_TYPE"),
+                     QByteArrayList{"_NET_WM_WINDOW_TYPE_NORMAL"});
+            const auto listed = items(root(), "_NET_CLIENT_LIST");
+            QVERIFY(std::find(listed.begin(), listed.end(), idOf(form)) != listed.end());
+        }
     }
 
     // The buttons each title bar shows, against the manager's drawing of a window of its own
