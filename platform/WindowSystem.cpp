@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -125,6 +126,13 @@ bool replace(const X11& x, xcb_atom_t property, xcb_atom_t type, const std::vect
     return true;
 }
 
+// The launcher's start-up id, until the first window takes it.
+QByteArray& startupId()
+{
+    static QByteArray id;
+    return id;
+}
+
 // Hears the X server's notices of a new window manager on Qt's own connection.
 class ManagerWatch : public QAbstractNativeEventFilter {
 public:
@@ -219,8 +227,21 @@ void tieToDesktopEntry(QWidget& window)
     const QByteArray wmClass = QByteArrayLiteral("korvello") + '\0' + KORVELLO_APP_ID + '\0';
     xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window, XCB_ATOM_WM_CLASS,
                         XCB_ATOM_STRING, 8, static_cast<uint32_t>(wmClass.size()), wmClass.constData());
+    // The entry's name itself, which GNOME Shell and KWin read before WM_CLASS (Qt 6.4 sets
+    // neither).
+    const QByteArray entry = KORVELLO_APP_ID;
+    for (const char* name : {"_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"})
+        xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window, atom(x->connection, name),
+                            atom(x->connection, "UTF8_STRING"), 8,
+                            static_cast<uint32_t>(entry.size()), entry.constData());
+    if (const QByteArray id = std::exchange(startupId(), {}); !id.isEmpty())
+        xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window,
+                            atom(x->connection, "_NET_STARTUP_ID"), atom(x->connection, "UTF8_STRING"),
+                            8, static_cast<uint32_t>(id.size()), id.constData());
     xcb_flush(x->connection);
 }
+
+void keepStartupId() { startupId() = qgetenv("DESKTOP_STARTUP_ID"); }
 
 std::uint32_t windowManager(const QWidget& window)
 {

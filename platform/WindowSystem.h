@@ -32,9 +32,16 @@ void restatePlace(QWidget& window);
 bool askForTitleBar(QWidget& window, bool withCloseBox);
 
 // Ties the window to the program's desktop entry (X11: WM_CLASS, the class being the entry's
-// name, which its StartupWMClass repeats). Call it before the window is first mapped; elsewhere
+// name, which its StartupWMClass repeats, and the entry's name in GNOME's and KDE's properties);
+// the first window so tied carries the launcher's start-up id, by which the manager gives it the
+// focus that the launch asked for (Qt ends the start-up when that window is shown). Call it before the window is first mapped; elsewhere
 // a no-op.
 void tieToDesktopEntry(QWidget& window);
+
+// Keeps the launcher's start-up id (DESKTOP_STARTUP_ID), which Qt takes from the environment
+// when the application starts, for the first window tied to the desktop entry. Call it before
+// the application object is made.
+void keepStartupId();
 
 // The running window manager (X11: its check window); 0 where none runs or off X11.
 std::uint32_t windowManager(const QWidget& window);

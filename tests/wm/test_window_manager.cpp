@@ -202,6 +202,62 @@ QWidget& controlOf(platform::Form& form, const QString& control)
     return qobject_cast<About*>(&form)->controls().get<QWidget>(name.constData(), index);
 }
 
+// The start-up notices (freedesktop's startup-notification: _NET_STARTUP_INFO_BEGIN, then
+// _NET_STARTUP_INFO, 20 bytes each, up to a null) sent to the root window, heard on a connection
+// of the test's own as a launcher hears them.
+class StartupNotices {
+public:
+    StartupNotices() : c(xcb_connect(nullptr, nullptr))
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+    }
+    ~StartupNotices() { xcb_disconnect(c); }
+    StartupNotices(const StartupNotices&) = delete;
+    StartupNotices& operator=(const StartupNotices&) = delete;
+
+    // The notices complete so far.
+    QList<QByteArray> received()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(event);
+                if (m->type == atom("_NET_STARTUP_INFO_BEGIN"))
+                    partial.clear();
+                if (m->type == atom("_NET_STARTUP_INFO_BEGIN") || m->type == atom("_NET_STARTUP_INFO")) {
+                    const QByteArray piece(reinterpret_cast<const char*>(m->data.data8), 20);
+                    const qsizetype end = piece.indexOf('\0');
+                    partial += piece.left(end < 0 ? 20 : end);
+                    if (end >= 0)
+                        complete << std::exchange(partial, {});
+                }
+            }
+            free(event);
+        }
+        return complete;
+    }
+
+private:
+    xcb_connection_t* c;
+    QByteArray partial;
+    QList<QByteArray> complete;
+};
+
+// A text property as the X server holds it.
+QByteArray textOf(xcb_window_t window, const char* name)
+{
+    auto cookie =
+        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    QByteArray text;
+    if (reply && reply->format == 8)
+        text = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    free(reply);
+    return text;
+}
+
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -423,6 +479,41 @@ private slots:
         pressKeys({'o'});
         QTRY_COMPARE(names.Player(0).Text(), QStringLiteral("ko"));
         QCOMPARE(names.Player(1).Text(), QString());
+    }
+
+    // Started from its menu entry with a start-up id, as a launcher starts it: the names window
+    // carries the id and the names of the entry, and the program ends the start-up (the
+    // launcher's busy cursor) once that window is up, and only once.
+    void startedFromTheDesktopEntry()
+    {
+        StartupNotices notices;
+        const QByteArray id = "korvello-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "_TIME0";
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(id));
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {QStringLiteral("names")});
+        const auto stop = qScopeGuard([&] {
+            child.kill();
+            child.waitForFinished();
+        });
+        QVERIFY(QTest::qWaitFor(
+            [&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 20000));
+        const QString ready = QString::fromUtf8(child.readLine()).trimmed();
+        QVERIFY2(ready.startsWith(QLatin1String("ready ")),
+                 qPrintable(ready + child.readAllStandardError()));
+        const auto window = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
+
+        const QByteArray entry = KORVELLO_APP_ID;
+        // Instance and class, each ending in a null.
+        QCOMPARE(textOf(window, "WM_CLASS"), QByteArray("korvello") + '\0' + entry + '\0');
+        QCOMPARE(textOf(window, "_GTK_APPLICATION_ID"), entry);
+        QCOMPARE(textOf(window, "_KDE_NET_WM_DESKTOP_FILE"), entry);
+        QCOMPARE(textOf(window, "_NET_STARTUP_ID"), id);
+        const QByteArray removed = "remove: ID=" + id;
+        QTRY_VERIFY_WITH_TIMEOUT(notices.received().contains(removed), 5000);
+        QVERIFY(viewable(window));
+        QCOMPARE(notices.received().count(removed), 1);
     }
 
     // The board has no close box: a close through the manager, from a task bar or by Alt+F4, or
