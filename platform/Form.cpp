@@ -5,6 +5,7 @@
 #include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -49,6 +50,10 @@ constexpr std::chrono::milliseconds FrameAnswerBound{1000};
 // how often it looks.
 constexpr std::chrono::milliseconds FrameDrawnBound{1000};
 constexpr std::chrono::milliseconds FrameDrawnPoll{4};
+
+// How long a form restates its place to a manager that took over, and how often.
+constexpr std::chrono::milliseconds ReplacedBound{2000};
+constexpr std::chrono::milliseconds ReplacedPoll{50};
 
 // The forms alive, to be framed anew by a manager that takes over.
 std::vector<Form*>& forms()
@@ -160,18 +165,51 @@ void Form::placeOnceFramed()
     poll->start();
 }
 
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const std::uint32_t manager = windowManager(*this);
+    if (manager == 0 || !isFramed(*this))
+        return;
+    if (manager == settledUnder)
+        settledPlace = geometry().topLeft();
+}
+
 void Form::frameAnew()
 {
+    const std::uint32_t manager = windowManager(*this);
+    if (manager == 0 || !isVisible())
+        return;
     const bool changed = askForTitleBar(*this, hasCloseBox());
     // A manager reads a window's type and hints when it takes the window on: one that took over
-    // before the hints were rewritten gets them by the window mapped anew, where it stood.
-    if (changed && isVisible()) {
-        const QRect place = geometry();
+    // before the hints were rewritten gets them by the window mapped anew.
+    if (changed) {
         hide();
-        setGeometry(place);
-        restatePlace(*this);
         show();
     }
+    // The manager that went left the window at its frame's corner, or the new one took it on
+    // there, or both, a moment after it announced itself: the place is restated until the new
+    // manager holds the window.
+    if (!settledPlace || manager == settledUnder)
+        return;
+    settledUnder = manager;
+    const QPoint place = *settledPlace;
+    auto* poll = new QTimer(this);
+    QElapsedTimer since;
+    since.start();
+    poll->setInterval(ReplacedPoll);
+    // Held where it stood for a few looks in a row: the new manager may still be taking over.
+    connect(poll, &QTimer::timeout, this, [this, poll, since, place, steady = 0]() mutable {
+        const bool held = isFramed(*this) && frameDrawn(*this) && placeOnScreen(*this) == place;
+        steady = held ? steady + 1 : 0;
+        if (steady >= 4 || since.elapsed() > ReplacedBound.count()) {
+            poll->stop();
+            poll->deleteLater();
+        } else if (!held) {
+            restatePlace(*this, place);
+        }
+    });
+    poll->start();
 }
 
 std::optional<QMargins> Form::frameAsked() const
@@ -194,6 +232,8 @@ void Form::Show()
     raise();
     activateWindow();
     placeOnceFramed();
+    settledPlace = geometry().topLeft();
+    settledUnder = windowManager(*this);
 }
 
 void Form::Hide() { hide(); }

@@ -55,6 +55,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Frame and title bar around the client area: as the window system reports it once shown,
@@ -75,6 +76,10 @@ private:
     mutable bool frameIsKnown = false;
     bool placedByGuess = false;
     std::optional<int> outerLeft, outerTop; // where the frame was meant to stand, in pixels
+    // Where the client area stood in the frame of the manager that framed it; a manager that
+    // goes leaves the window at its frame's corner, or the next one puts it there.
+    std::optional<QPoint> settledPlace;
+    std::uint32_t settledUnder = 0;
     bool unloaded = false;
     LineLayer lineLayer{*this};
 };

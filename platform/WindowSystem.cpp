@@ -179,14 +179,24 @@ void keepOffTaskBar(QWidget& window)
     xcb_flush(x->connection);
 }
 
-void restatePlace(QWidget& window)
+void restatePlace(QWidget& window) { restatePlace(window, window.geometry().topLeft()); }
+
+void restatePlace(QWidget& window, QPoint clientArea)
 {
     const auto x = x11(window);
     if (!x)
         return;
     const qreal ratio = window.devicePixelRatioF();
-    const uint32_t place[2] = {static_cast<uint32_t>(qRound(window.geometry().x() * ratio)),
-                               static_cast<uint32_t>(qRound(window.geometry().y() * ratio))};
+    // A manager reads the place as the frame's where the window's gravity is north-west (Qt's
+    // choice for a window placed frame and all), as the client area's where it is static.
+    constexpr uint32_t WinGravityFlag = 1u << 9, NorthWest = 1;
+    const auto hints = items(x->connection, x->window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    const bool byFrame = hints.size() >= 18 && (hints[0] & WinGravityFlag) && hints[17] == NorthWest;
+    const auto extents =
+        items(x->connection, x->window, atom(x->connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const QPoint frame = byFrame && extents.size() == 4 ? QPoint(int(extents[0]), int(extents[2])) : QPoint();
+    const uint32_t place[2] = {static_cast<uint32_t>(qRound(clientArea.x() * ratio) - frame.x()),
+                               static_cast<uint32_t>(qRound(clientArea.y() * ratio) - frame.y())};
     xcb_configure_window(x->connection, x->window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(x->connection);
 }
@@ -259,6 +269,34 @@ std::optional<QMargins> frameDrawn(const QWidget& window)
     if (e.size() != 4)
         return std::nullopt;
     return toLogical(window, e);
+}
+
+bool isFramed(const QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return false;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(x->connection, xcb_query_tree(x->connection, x->window), nullptr);
+    const bool framed = tree && tree->parent != x->root;
+    free(tree);
+    return framed;
+}
+
+std::optional<QPoint> placeOnScreen(const QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return std::nullopt;
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        x->connection, xcb_translate_coordinates(x->connection, x->window, x->root, 0, 0), nullptr);
+    std::optional<QPoint> place;
+    if (at) {
+        const qreal ratio = window.devicePixelRatioF();
+        place = QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
+    }
+    free(at);
+    return place;
 }
 
 void whenWindowManagerChanges(std::function<void()> changed)

@@ -3,6 +3,7 @@
 // about a window before it is shown.
 
 #include <QMargins>
+#include <QPoint>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,8 @@ void keepOffTaskBar(QWidget& window);
 // a manager may have left a window it took off the screen elsewhere (metacity, at its frame's
 // corner), and Qt sends nothing for a place it believes unchanged. Elsewhere a no-op.
 void restatePlace(QWidget& window);
+// The same for a place Qt may not know: a manager that went left the window elsewhere.
+void restatePlace(QWidget& window, QPoint clientArea);
 
 // Asks the window manager for a title bar with the caption alone, the window moved and nothing
 // else (withCloseBox false: the main window, typed normal so that task bars list it), or with the
@@ -49,6 +52,14 @@ std::uint32_t windowManager(const QWidget& window);
 // The frame the window manager has drawn around a window it manages, in logical pixels (X11:
 // _NET_FRAME_EXTENTS); nothing before it has, or off X11.
 std::optional<QMargins> frameDrawn(const QWidget& window);
+
+// Whether a window manager holds the window in a frame of its own (X11: its parent is not the
+// root window); false off X11.
+bool isFramed(const QWidget& window);
+
+// Where the client area stands on the screen as the X server has it, in logical pixels; nothing
+// off X11.
+std::optional<QPoint> placeOnScreen(const QWidget& window);
 
 // Calls `changed` on the UI thread whenever a window manager starts, stops or replaces another
 // (X11: _NET_SUPPORTING_WM_CHECK on the root window changes). Once per program; off X11 never.
