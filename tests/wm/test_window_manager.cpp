@@ -23,6 +23,13 @@ QString manager()
     return qEnvironmentVariable("KORVELLO_WM");
 }
 
+// A Wayland compositor with the game on XWayland: the X server's root window holds no picture of
+// the screen, and keys faked on the X server reach its clients, not the compositor's bindings.
+bool onXWayland()
+{
+    return manager().endsWith(QLatin1String("-wayland"));
+}
+
 xcb_window_t idOf(const QWidget& window)
 {
     return static_cast<xcb_window_t>(window.winId());
@@ -53,6 +60,8 @@ const std::map<QString, Policy> policies = {
     // button); the others as asked.
     {QStringLiteral("metacity"), {1, 0, 1, 1, false, false, false}},
     {QStringLiteral("mutter"), {1, 0, 1, 1, false, false, false}},
+    // mutter as a Wayland compositor, the game on its XWayland.
+    {QStringLiteral("mutter-wayland"), {1, 0, 1, 1, false, false, false}},
     // Keeps to the window menu and the close box on every window, its own kind too, whatever the
     // layout setting asks: the allowed actions tell the rest.
     {QStringLiteral("gnome-shell"), {1, 0, 1, 1, false, false, false, false}},
@@ -175,6 +184,12 @@ void askToClose(const QString& way, xcb_window_t window)
 }
 
 constexpr const char* CloseWays[] = {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"};
+
+// Whether the test can ask the running manager to close a window this way.
+bool canAsk(const QString& way)
+{
+    return !(onXWayland() && way == QLatin1String("Alt+F4"));
+}
 
 void addCloseWays()
 {
@@ -413,6 +428,8 @@ private slots:
     void titleBarButtons()
     {
         QFETCH(QString, window);
+        if (onXWayland())
+            QSKIP("XWayland's root window holds no picture of the title bars");
         const Policy& policy = policies.at(manager());
         Program program;
         platform::Form& form = look::openWindow(program, window);
@@ -526,6 +543,8 @@ private slots:
     void closeRequestsLeaveTheBoard()
     {
         QFETCH(QString, way);
+        if (!canAsk(way))
+            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
         Program program;
         MainForm& board =
             static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
@@ -546,6 +565,8 @@ private slots:
     void closeRequestsUnloadTheAboutBox()
     {
         QFETCH(QString, way);
+        if (!canAsk(way))
+            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
         Program program;
         QPointer<platform::Form> box = &look::openWindow(program, QStringLiteral("About"));
         QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
@@ -573,6 +594,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, way);
+        if (!canAsk(way))
+            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
         QProcess child;
         child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {window});
         QVERIFY(QTest::qWaitFor(
