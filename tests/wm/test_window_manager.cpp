@@ -1,8 +1,9 @@
-// The four windows under a real window manager (openbox, xfwm4 or metacity, named by KORVELLO_WM;
-// tools/with-wm starts it on the test's own X server), read back from the X server: each window
-// centred by its outer frame, the about box over the board, the hints and the actions the manager
-// allows, the buttons it draws in each title bar, the keyboard focus, and what the manager's
-// close requests do.
+// The four windows under a real window manager (openbox, xfwm4, metacity, KWin, mutter or GNOME
+// Shell, named by KORVELLO_WM; tools/with-wm starts it on the test's own X server, or mutter as a
+// Wayland compositor with XWayland), read back from the X server: each window centred by its
+// outer frame, the about box over the board, the hints and the actions the manager allows, the
+// task-bar entry, the buttons it draws in each title bar, the keyboard focus, the ties to the
+// desktop entry, and what the manager's close requests do.
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
