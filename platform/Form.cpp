@@ -52,7 +52,7 @@ constexpr std::chrono::milliseconds FrameDrawnBound{1000};
 constexpr std::chrono::milliseconds FrameDrawnPoll{4};
 
 // How long a form restates its place to a manager that took over, and how often.
-constexpr std::chrono::milliseconds ReplacedBound{2000};
+constexpr std::chrono::milliseconds ReplacedBound{3000};
 constexpr std::chrono::milliseconds ReplacedPoll{50};
 
 // The forms alive, to be framed anew by a manager that takes over.
@@ -198,14 +198,13 @@ void Form::frameAnew()
     QElapsedTimer since;
     since.start();
     poll->setInterval(ReplacedPoll);
-    // Held where it stood for a few looks in a row: the new manager may still be taking over.
-    connect(poll, &QTimer::timeout, this, [this, poll, since, place, steady = 0]() mutable {
-        const bool held = isFramed(*this) && frameDrawn(*this) && placeOnScreen(*this) == place;
-        steady = held ? steady + 1 : 0;
-        if (steady >= 4 || since.elapsed() > ReplacedBound.count()) {
+    // For a while, however it stands meanwhile: a busy new manager may take the window on late,
+    // or, mapped anew, place it by its own rule.
+    connect(poll, &QTimer::timeout, this, [this, poll, since, place] {
+        if (since.elapsed() > ReplacedBound.count()) {
             poll->stop();
             poll->deleteLater();
-        } else if (!held) {
+        } else if (!(isFramed(*this) && frameDrawn(*this) && placeOnScreen(*this) == place)) {
             restatePlace(*this, place);
         }
     });

@@ -165,7 +165,7 @@ private slots:
                   atomNames(window, "_NET_WM_ALLOWED_ACTIONS").join(' ').constData());
             // The program restates the place until the new manager holds the window there.
             QTRY_VERIFY2_WITH_TIMEOUT((clientPlace(window) - wanted).manhattanLength() <= 2, name,
-                                      3000);
+                                      5000);
             const QByteArrayList actions = atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
             QVERIFY2(actions.contains("_NET_WM_ACTION_MOVE"), name);
             QVERIFY2(!actions.contains("_NET_WM_ACTION_MAXIMIZE_VERT"), name);

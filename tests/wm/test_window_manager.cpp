@@ -91,8 +91,8 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    // Drawn (not one flat colour) and steady for three grabs in a row: mutter, compositing,
-    // draws a first window's frame a moment late.
+    // Drawn (not one flat colour) and steady for five grabs in a row: mutter, compositing, and
+    // KWin on a busy machine draw a frame's buttons a moment late.
     const auto drawn = [](const QImage& image) {
         const QRgb first = image.pixel(0, image.height() / 2);
         for (int x = 0; x < image.width(); ++x)
@@ -101,7 +101,7 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
         return false;
     };
     QImage bar = grab();
-    for (int i = 0, same = 0; i < 50 && same < 3; ++i) {
+    for (int i = 0, same = 0; i < 60 && same < 5; ++i) {
         QTest::qWait(100);
         QImage next = grab();
         same = next == bar && drawn(next) ? same + 1 : 0;
