@@ -310,8 +310,13 @@ private slots:
         clock.start();
         std::vector<std::pair<qint64, QPoint>> places;
         while (clock.elapsed() < 600) {
-            // Viewable: KWin sets the frame a moment before it has placed the window.
-            if (const QRect outer = outerFrame(idOf(form)); !outer.isEmpty() && viewable(idOf(form)))
+            // Viewable, and away from the screen's corner: KWin sets the frame, and may show the
+            // window at the corner, a moment before it has placed the window.
+            const QRect outer = outerFrame(idOf(form));
+            const auto extents = items(idOf(form), "_NET_FRAME_EXTENTS");
+            const bool atCorner = extents.size() == 4 &&
+                                  outer.topLeft() == QPoint(-int(extents[0]), -int(extents[2]));
+            if (!outer.isEmpty() && viewable(idOf(form)) && !atCorner)
                 if (places.empty() || places.back().second != outer.topLeft())
                     places.push_back({clock.elapsed(), outer.topLeft()});
             QTest::qWait(2);
