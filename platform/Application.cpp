@@ -6,6 +6,7 @@
 #include "platform/Pictures.h"
 #include "platform/PlatformChoice.h"
 #include "platform/Translations.h"
+#include "platform/WindowSystem.h"
 
 #include <QIcon>
 #include <QStyleFactory>
@@ -63,6 +64,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
         noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     applyPlatformChoice();
     defaultHandler = qInstallMessageHandler(messageHandler);
+    keepStartupId(); // before Qt takes it from the environment
     openingDisplay = true;
     auto app = std::make_unique<QApplication>(argc, argv);
     openingDisplay = false;
@@ -72,6 +74,9 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
     installTranslations();
+    // Desktops tie the windows to the program's menu entry by this name (Wayland's app id), as
+    // they do on X11 by the windows' properties (platform/WindowSystem).
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVELLO_APP_ID));
     const VersionRecord record = versionRecord();
     QApplication::setApplicationVersion(record.version);
     app->setProperty("description", record.description);

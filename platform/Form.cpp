@@ -6,17 +6,25 @@
 #include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <utility>
 
 namespace platform {
 
 namespace {
+// The main window is a plain window; a side window a dialog, which Qt makes transient for the
+// program, so that task bars list the main window alone.
 Qt::WindowFlags flagsFor(CloseBox closeBox)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowFlags flags = (closeBox == CloseBox::None ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (closeBox != CloseBox::None)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -24,11 +32,35 @@ Qt::WindowFlags flagsFor(CloseBox closeBox)
 }
 
 // A form not shown yet asks the window manager for its frame; where no answer comes, it is
-// measured with the last frame seen, every form having the same kind of frame.
+// measured with the frame the same manager drew around an earlier form of its kind (with or
+// without close box), or else around any earlier form.
+std::map<std::pair<std::uint32_t, bool>, QMargins> framesSeen;
 QMargins lastFrame;
+
+void remember(std::uint32_t manager, bool closeBox, const QMargins& frame)
+{
+    framesSeen[{manager, closeBox}] = frame;
+    lastFrame = frame;
+}
 
 // Managers answer within milliseconds; a manager that does not answer delays a first show by this.
 constexpr std::chrono::milliseconds FrameAnswerBound{1000};
+
+// How long a form placed by a guessed frame watches for the frame the manager then draws, and
+// how often it looks.
+constexpr std::chrono::milliseconds FrameDrawnBound{1000};
+constexpr std::chrono::milliseconds FrameDrawnPoll{4};
+
+// How long a form restates its place to a manager that took over, and how often.
+constexpr std::chrono::milliseconds ReplacedBound{3000};
+constexpr std::chrono::milliseconds ReplacedPoll{50};
+
+// The forms alive, to be framed anew by a manager that takes over.
+std::vector<Form*>& forms()
+{
+    static std::vector<Form*> all;
+    return all;
+}
 
 // A shown window that a monitor change left off every monitor comes back onto the primary one,
 // centred where it fits and with its top-left on the monitor's where it does not.
@@ -47,9 +79,21 @@ Form::Form(const QString& caption, double clientWidth, double clientHeight, Clos
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     // Before anything asks the manager for the frame, which depends on the title bar.
-    askForTitleBar(*this, closeBox != CloseBox::None);
+    askForTitleBar(*this, hasCloseBox());
+    tieToDesktopEntry(*this);
     watchMonitors(&bringOntoPrimary);
+    static const bool watching = [] {
+        whenWindowManagerChanges([] {
+            for (Form* form : forms())
+                form->frameAnew();
+        });
+        return true;
+    }();
+    (void)watching;
+    forms().push_back(this);
 }
+
+Form::~Form() { std::erase(forms(), this); }
 
 // Left and top count from the primary monitor's top-left: a window on a monitor left of or
 // above it has a negative left or top.
@@ -62,24 +106,116 @@ double Form::Height() const { return pixelsToTwips(size().height() + frame().top
 // move (none before the first show) and again the one the manager has set by the show.
 void Form::setLeft(double twips)
 {
-    const int x = primaryMonitor().x() + twipsToPixels(twips) + frame().left();
-    setGeometry(QRect(QPoint(x, geometry().y()), size()));
+    outerLeft = primaryMonitor().x() + twipsToPixels(twips);
+    setGeometry(QRect(QPoint(*outerLeft + frame().left(), geometry().y()), size()));
+    placedByGuess = !frameIsKnown;
 }
 void Form::setTop(double twips)
 {
-    const int y = primaryMonitor().y() + twipsToPixels(twips) + frame().top();
-    setGeometry(QRect(QPoint(geometry().x(), y), size()));
+    outerTop = primaryMonitor().y() + twipsToPixels(twips);
+    setGeometry(QRect(QPoint(geometry().x(), *outerTop + frame().top()), size()));
+    placedByGuess = !frameIsKnown;
 }
 
 QMargins Form::frame() const
 {
+    const std::uint32_t manager = windowManager(*this);
     const QRect outer = frameGeometry(), inner = geometry();
-    if (outer != inner)
-        lastFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+    frameIsKnown = true;
+    if (outer != inner) {
+        const QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    else if (const std::optional<QMargins> asked = frameAsked())
-        lastFrame = *asked;
+        remember(manager, hasCloseBox(), drawn);
+        return drawn;
+    }
+    if (const std::optional<QMargins> asked = frameAsked()) {
+        remember(manager, hasCloseBox(), *asked);
+        return *asked;
+    }
+    if (const auto seen = framesSeen.find({manager, hasCloseBox()}); seen != framesSeen.end())
+        return seen->second;
+    frameIsKnown = false;
     return lastFrame;
+}
+
+void Form::placeOnceFramed()
+{
+    if (!placedByGuess)
+        return;
+    placedByGuess = false;
+    const QMargins guessed = frame();
+    auto* poll = new QTimer(this);
+    QElapsedTimer since;
+    since.start();
+    poll->setInterval(FrameDrawnPoll);
+    connect(poll, &QTimer::timeout, this, [this, poll, since, guessed] {
+        const std::optional<QMargins> drawn = frameDrawn(*this);
+        if (!drawn && since.elapsed() < FrameDrawnBound.count())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!drawn || *drawn == guessed)
+            return;
+        remember(windowManager(*this), hasCloseBox(), *drawn);
+        // Once: the frame as drawn keeps the middle of the frame as guessed, which is where a
+        // centred form belongs whatever its frame.
+        const auto moved = [](std::optional<int> outer, int at, int guessedFrame, int drawnFrame,
+                              int before) {
+            return outer ? qRound(*outer + (guessedFrame - drawnFrame) / 2.0) + before : at;
+        };
+        const QPoint client(moved(outerLeft, geometry().x(), guessed.left() + guessed.right(),
+                                  drawn->left() + drawn->right(), drawn->left()),
+                            moved(outerTop, geometry().y(), guessed.top() + guessed.bottom(),
+                                  drawn->top() + drawn->bottom(), drawn->top()));
+        setGeometry(QRect(client, size()));
+    });
+    poll->start();
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const std::uint32_t manager = windowManager(*this);
+    if (manager == 0 || !isFramed(*this))
+        return;
+    if (manager == settledUnder)
+        settledPlace = geometry().topLeft();
+}
+
+void Form::frameAnew()
+{
+    const std::uint32_t manager = windowManager(*this);
+    if (manager == 0 || !isVisible())
+        return;
+    const bool changed = askForTitleBar(*this, hasCloseBox());
+    // A manager reads a window's type and hints when it takes the window on: one that took over
+    // before the hints were rewritten gets them by the window mapped anew.
+    if (changed) {
+        hide();
+        show();
+    }
+    // The manager that went left the window at its frame's corner, or the new one took it on
+    // there, or both, a moment after it announced itself: the place is restated until the new
+    // manager holds the window.
+    if (!settledPlace || manager == settledUnder)
+        return;
+    settledUnder = manager;
+    const QPoint place = *settledPlace;
+    auto* poll = new QTimer(this);
+    QElapsedTimer since;
+    since.start();
+    poll->setInterval(ReplacedPoll);
+    // For a while, however it stands meanwhile: a busy new manager may take the window on late,
+    // or, mapped anew, place it by its own rule.
+    connect(poll, &QTimer::timeout, this, [this, poll, since, place] {
+        if (since.elapsed() > ReplacedBound.count()) {
+            poll->stop();
+            poll->deleteLater();
+        } else if (!(isFramed(*this) && frameDrawn(*this) && placeOnScreen(*this) == place)) {
+            restatePlace(*this, place);
+        }
+    });
+    poll->start();
 }
 
 std::optional<QMargins> Form::frameAsked() const
@@ -93,7 +229,7 @@ std::optional<QMargins> Form::frameAsked() const
 
 void Form::Show()
 {
-    if (!isVisible()) {
+    if (!isVisible() && hasCloseBox()) {
         keepOffTaskBar(*this);
         if (testAttribute(Qt::WA_WState_ExplicitShowHide))
             restatePlace(*this);
@@ -101,6 +237,9 @@ void Form::Show()
     show();
     raise();
     activateWindow();
+    placeOnceFramed();
+    settledPlace = geometry().topLeft();
+    settledUnder = windowManager(*this);
 }
 
 void Form::Hide() { hide(); }

@@ -1,13 +1,16 @@
 #include "platform/WindowSystem.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -69,7 +72,7 @@ bool contains(const std::vector<uint32_t>& list, uint32_t item)
 
 // The running window manager's check window (EWMH: it names itself on the root and on itself);
 // none when no manager runs.
-xcb_window_t windowManager(const X11& x)
+xcb_window_t managerOf(const X11& x)
 {
     const xcb_atom_t check = atom(x.connection, "_NET_SUPPORTING_WM_CHECK");
     const auto onRoot = items(x.connection, x.root, check, XCB_ATOM_WINDOW);
@@ -96,7 +99,7 @@ QByteArray managerName(const X11& x, xcb_window_t manager)
 // titled window but a toolbar or a menu; the close box and the window menu it keeps on all.
 bool drawsButtonsByType(const X11& x)
 {
-    const xcb_window_t manager = windowManager(x);
+    const xcb_window_t manager = managerOf(x);
     return manager != XCB_WINDOW_NONE && managerName(x, manager) == "Openbox";
 }
 
@@ -104,6 +107,58 @@ bool drawsButtonsByType(const X11& x)
 enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
 enum : uint32_t { FuncMove = 4, FuncClose = 32 };
 enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16 };
+
+// _NET_FRAME_EXTENTS (device pixels: left, right, top, bottom) in logical pixels.
+QMargins toLogical(const QWidget& window, const std::vector<uint32_t>& extents)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](uint32_t v) { return qRound(v / ratio); };
+    return QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]), logical(extents[3]));
+}
+
+// Replaces a property of 32-bit items; says whether it held something else before.
+bool replace(const X11& x, xcb_atom_t property, xcb_atom_t type, const std::vector<uint32_t>& value)
+{
+    if (items(x.connection, x.window, property, type) == value)
+        return false;
+    xcb_change_property(x.connection, XCB_PROP_MODE_REPLACE, x.window, property, type, 32,
+                        static_cast<uint32_t>(value.size()), value.data());
+    return true;
+}
+
+// The launcher's start-up id, until the first window takes it.
+QByteArray& startupId()
+{
+    static QByteArray id;
+    return id;
+}
+
+// Hears the X server's notices of a new window manager on Qt's own connection.
+class ManagerWatch : public QAbstractNativeEventFilter {
+public:
+    ManagerWatch(xcb_window_t root, xcb_atom_t check, std::function<void()> changed)
+        : root(root), check(check), changed(std::move(changed))
+    {
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+        // After the event: the manager may still be setting itself up.
+        if (notice->window == root && notice->atom == check)
+            QMetaObject::invokeMethod(qApp, changed, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_window_t root;
+    xcb_atom_t check;
+    std::function<void()> changed;
+};
 
 } // namespace
 
@@ -124,26 +179,36 @@ void keepOffTaskBar(QWidget& window)
     xcb_flush(x->connection);
 }
 
-void restatePlace(QWidget& window)
+void restatePlace(QWidget& window) { restatePlace(window, window.geometry().topLeft()); }
+
+void restatePlace(QWidget& window, QPoint clientArea)
 {
     const auto x = x11(window);
     if (!x)
         return;
     const qreal ratio = window.devicePixelRatioF();
-    const uint32_t place[2] = {static_cast<uint32_t>(qRound(window.geometry().x() * ratio)),
-                               static_cast<uint32_t>(qRound(window.geometry().y() * ratio))};
+    // A manager reads the place as the frame's where the window's gravity is north-west (Qt's
+    // choice for a window placed frame and all), as the client area's where it is static.
+    constexpr uint32_t WinGravityFlag = 1u << 9, NorthWest = 1;
+    const auto hints = items(x->connection, x->window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    const bool byFrame = hints.size() >= 18 && (hints[0] & WinGravityFlag) && hints[17] == NorthWest;
+    const auto extents =
+        items(x->connection, x->window, atom(x->connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const QPoint frame = byFrame && extents.size() == 4 ? QPoint(int(extents[0]), int(extents[2])) : QPoint();
+    const uint32_t place[2] = {static_cast<uint32_t>(qRound(clientArea.x() * ratio) - frame.x()),
+                               static_cast<uint32_t>(qRound(clientArea.y() * ratio) - frame.y())};
     xcb_configure_window(x->connection, x->window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(x->connection);
 }
 
-void askForTitleBar(QWidget& window, bool withCloseBox)
+bool askForTitleBar(QWidget& window, bool withCloseBox)
 {
     const auto x = x11(window);
     if (!x)
-        return;
+        return false;
     // Qt writes functions alone for a window without a close box, which leaves the decorations to
     // the manager, and adds resizing to every window; the size is fixed by the size hints too.
-    const uint32_t hints[5] = {
+    const std::vector<uint32_t> hints = {
         HintFunctions | HintDecorations,
         FuncMove | (withCloseBox ? FuncClose : 0u),
         DecorBorder | DecorTitle | (withCloseBox ? DecorMenu : 0u),
@@ -151,13 +216,108 @@ void askForTitleBar(QWidget& window, bool withCloseBox)
         0,
     };
     const xcb_atom_t motif = atom(x->connection, "_MOTIF_WM_HINTS");
-    xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window, motif, motif, 32, 5, hints);
-    if (drawsButtonsByType(*x)) {
-        const xcb_atom_t toolbar = atom(x->connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
-        xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window,
-                            atom(x->connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &toolbar);
-    }
+    bool changed = replace(*x, motif, motif, hints);
+    // The main window stays normal under every manager: a task bar lists normal windows alone
+    // (openbox's toolbar type would take it off), and the player finds the game there.
+    const char* type = !withCloseBox         ? "_NET_WM_WINDOW_TYPE_NORMAL"
+                       : drawsButtonsByType(*x) ? "_NET_WM_WINDOW_TYPE_TOOLBAR"
+                                              : "_NET_WM_WINDOW_TYPE_DIALOG";
+    changed |= replace(*x, atom(x->connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                       {atom(x->connection, type)});
     xcb_flush(x->connection);
+    return changed;
+}
+
+void tieToDesktopEntry(QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return;
+    // Instance and class, each ending in a null: the program's name, and the entry's.
+    const QByteArray wmClass = QByteArrayLiteral("korvello") + '\0' + KORVELLO_APP_ID + '\0';
+    xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window, XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, static_cast<uint32_t>(wmClass.size()), wmClass.constData());
+    // The entry's name itself, which GNOME Shell and KWin read before WM_CLASS (Qt 6.4 sets
+    // neither).
+    const QByteArray entry = KORVELLO_APP_ID;
+    for (const char* name : {"_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"})
+        xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window, atom(x->connection, name),
+                            atom(x->connection, "UTF8_STRING"), 8,
+                            static_cast<uint32_t>(entry.size()), entry.constData());
+    if (const QByteArray id = std::exchange(startupId(), {}); !id.isEmpty())
+        xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, x->window,
+                            atom(x->connection, "_NET_STARTUP_ID"), atom(x->connection, "UTF8_STRING"),
+                            8, static_cast<uint32_t>(id.size()), id.constData());
+    xcb_flush(x->connection);
+}
+
+void keepStartupId() { startupId() = qgetenv("DESKTOP_STARTUP_ID"); }
+
+std::uint32_t windowManager(const QWidget& window)
+{
+    const auto x = x11(window);
+    return x ? managerOf(*x) : 0;
+}
+
+std::optional<QMargins> frameDrawn(const QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return std::nullopt;
+    const auto e = items(x->connection, x->window, atom(x->connection, "_NET_FRAME_EXTENTS"),
+                         XCB_ATOM_CARDINAL);
+    if (e.size() != 4)
+        return std::nullopt;
+    return toLogical(window, e);
+}
+
+bool isFramed(const QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return false;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(x->connection, xcb_query_tree(x->connection, x->window), nullptr);
+    const bool framed = tree && tree->parent != x->root;
+    free(tree);
+    return framed;
+}
+
+std::optional<QPoint> placeOnScreen(const QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x)
+        return std::nullopt;
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        x->connection, xcb_translate_coordinates(x->connection, x->window, x->root, 0, 0), nullptr);
+    std::optional<QPoint> place;
+    if (at) {
+        const qreal ratio = window.devicePixelRatioF();
+        place = QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
+    }
+    free(at);
+    return place;
+}
+
+void whenWindowManagerChanges(std::function<void()> changed)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* app = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = app ? app->connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // Qt listens to the root's properties already; asking again keeps what it asked for.
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root), nullptr);
+    const uint32_t mask =
+        (attributes ? attributes->your_event_mask : 0u) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    free(attributes);
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+    static ManagerWatch watch(root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), std::move(changed));
+    qApp->installNativeEventFilter(&watch);
 }
 
 std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono::milliseconds bound)
@@ -165,22 +325,16 @@ std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono:
     const auto x = x11(window);
     if (!x)
         return std::nullopt;
-    if (windowManager(*x) == XCB_WINDOW_NONE)
+    if (managerOf(*x) == XCB_WINDOW_NONE)
         return QMargins();
     const xcb_atom_t request = atom(x->connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t supported = atom(x->connection, "_NET_SUPPORTED");
     if (!contains(items(x->connection, x->root, supported, XCB_ATOM_ATOM), request))
         return std::nullopt;
 
-    // Device pixels, left, right, top, bottom.
     const xcb_atom_t extents = atom(x->connection, "_NET_FRAME_EXTENTS");
-    const auto toLogical = [&window](const std::vector<uint32_t>& e) {
-        const qreal ratio = window.devicePixelRatioF();
-        const auto logical = [ratio](uint32_t v) { return qRound(v / ratio); };
-        return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
-    };
     if (const auto known = items(x->connection, x->window, extents, XCB_ATOM_CARDINAL); known.size() == 4)
-        return toLogical(known);
+        return toLogical(window, known);
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -196,7 +350,7 @@ std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono:
     const auto deadline = std::chrono::steady_clock::now() + bound;
     do {
         if (const auto e = items(x->connection, x->window, extents, XCB_ATOM_CARDINAL); e.size() == 4)
-            return toLogical(e);
+            return toLogical(window, e);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;

@@ -3,7 +3,10 @@
 // about a window before it is shown.
 
 #include <QMargins>
+#include <QPoint>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -18,14 +21,49 @@ void keepOffTaskBar(QWidget& window);
 // a manager may have left a window it took off the screen elsewhere (metacity, at its frame's
 // corner), and Qt sends nothing for a place it believes unchanged. Elsewhere a no-op.
 void restatePlace(QWidget& window);
+// The same for a place Qt may not know: a manager that went left the window elsewhere.
+void restatePlace(QWidget& window, QPoint clientArea);
 
 // Asks the window manager for a title bar with the caption alone, the window moved and nothing
-// else (withCloseBox false), or with the caption, the window menu and a close box, the window
-// moved and closed (true); never minimised, maximised or resized. X11: _MOTIF_WM_HINTS with
-// functions and decorations, and under a manager that draws minimise and maximise buttons
-// whatever those hints say (openbox), the window type without them. Call it before the window is
-// first mapped; elsewhere a no-op.
-void askForTitleBar(QWidget& window, bool withCloseBox);
+// else (withCloseBox false: the main window, typed normal so that task bars list it), or with the
+// caption, the window menu and a close box, the window moved and closed (true: a side window,
+// typed dialog); never minimised, maximised or resized. X11: _MOTIF_WM_HINTS with functions and
+// decorations, and under a manager that draws minimise and maximise buttons whatever those hints
+// say (openbox), a side window typed without them. Asks anew for the manager now running; returns
+// whether anything changed, which a manager reads only when the window is next mapped. Elsewhere
+// a no-op.
+bool askForTitleBar(QWidget& window, bool withCloseBox);
+
+// Ties the window to the program's desktop entry (X11: WM_CLASS, the class being the entry's
+// name, which its StartupWMClass repeats, and the entry's name in GNOME's and KDE's properties);
+// the first window so tied carries the launcher's start-up id, by which the manager gives it the
+// focus that the launch asked for (Qt ends the start-up when that window is shown). Call it before the window is first mapped; elsewhere
+// a no-op.
+void tieToDesktopEntry(QWidget& window);
+
+// Keeps the launcher's start-up id (DESKTOP_STARTUP_ID), which Qt takes from the environment
+// when the application starts, for the first window tied to the desktop entry. Call it before
+// the application object is made.
+void keepStartupId();
+
+// The running window manager (X11: its check window); 0 where none runs or off X11.
+std::uint32_t windowManager(const QWidget& window);
+
+// The frame the window manager has drawn around a window it manages, in logical pixels (X11:
+// _NET_FRAME_EXTENTS); nothing before it has, or off X11.
+std::optional<QMargins> frameDrawn(const QWidget& window);
+
+// Whether a window manager holds the window in a frame of its own (X11: its parent is not the
+// root window); false off X11.
+bool isFramed(const QWidget& window);
+
+// Where the client area stands on the screen as the X server has it, in logical pixels; nothing
+// off X11.
+std::optional<QPoint> placeOnScreen(const QWidget& window);
+
+// Calls `changed` on the UI thread whenever a window manager starts, stops or replaces another
+// (X11: _NET_SUPPORTING_WM_CHECK on the root window changes). Once per program; off X11 never.
+void whenWindowManagerChanges(std::function<void()> changed);
 
 // The frame the window manager will draw around the window, in logical pixels, for a window not
 // mapped yet: X11's _NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS, waited for at

@@ -38,6 +38,8 @@ expect "Comment[ja]" "$(entry 'Comment\[ja\]')" "$description"
 expect "Exec" "$(entry Exec)" "$prefix/$bindir/korvello"
 expect "Icon" "$(entry Icon)" "$id"
 expect "Terminal" "$(entry Terminal)" "false"
+expect "StartupNotify" "$(entry StartupNotify)" "true"
+expect "StartupWMClass (the windows' WM_CLASS)" "$(entry StartupWMClass)" "$id"
 expect "Categories" "$(entry Categories)" "Game;BoardGame;"
 exec=$(entry Exec)
 present "Exec names the installed program" -x "$tree${exec#"$prefix"}"

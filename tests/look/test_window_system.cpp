@@ -1,6 +1,6 @@
-// What the four windows ask of the X window manager, read back from the X server: no task-bar
-// entry, a size that cannot change, no minimise or maximise, and a close box on the side windows
-// only.
+// What the four windows ask of the X window manager, read back from the X server: a task-bar
+// entry for the board alone, a size that cannot change, no minimise or maximise, and a close box
+// on the side windows only.
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
@@ -64,13 +64,30 @@ private slots:
     void initTestCase() { QVERIFY2(connection(), "the test needs the xcb platform"); }
     void init() { PlayerName = {QStringLiteral("Ann"), QStringLiteral("Ben")}; }
 
-    void noTaskBarEntry_data() { look::addWindowRows(); }
-    void noTaskBarEntry()
+    // The board is a normal window with its own task-bar entry, where the player finds the game
+    // again; the side windows are dialogs without one.
+    void taskBarEntry_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("StartUp") << "StartUp" << false;
+        QTest::newRow("Orientation") << "Orientation" << false;
+        QTest::newRow("MainForm") << "MainForm" << true;
+        QTest::newRow("About") << "About" << false;
+    }
+    void taskBarEntry()
     {
         QFETCH(QString, window);
+        QFETCH(bool, listed);
         Program program;
         platform::Form& form = look::openWindow(program, window);
-        QCOMPARE(countOf(xProperty(form, "_NET_WM_STATE"), atom("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+        QCOMPARE(countOf(xProperty(form, "_NET_WM_STATE"), atom("_NET_WM_STATE_SKIP_TASKBAR")),
+                 listed ? 0 : 1);
+        const std::vector<uint32_t> type = xProperty(form, "_NET_WM_WINDOW_TYPE");
+        QCOMPARE(type, std::vector<uint32_t>{atom(listed ? "_NET_WM_WINDOW_TYPE_NORMAL"
+                                                         : "_NET_WM_WINDOW_TYPE_DIALOG")});
+        // A transient window is listed under its main window, not on its own.
+        QCOMPARE(xProperty(form, "WM_TRANSIENT_FOR").empty(), listed);
     }
 
     // The about box is hidden and shown again: it asks for the same once more, not twice.

@@ -1,8 +1,9 @@
-// The four windows under a real window manager (openbox, xfwm4 or metacity, named by KORVELLO_WM;
-// tools/with-wm starts it on the test's own X server), read back from the X server: each window
-// centred by its outer frame, the about box over the board, the hints and the actions the manager
-// allows, the buttons it draws in each title bar, the keyboard focus, and what the manager's
-// close requests do.
+// The four windows under a real window manager (openbox, xfwm4, metacity, KWin, mutter or GNOME
+// Shell, named by KORVELLO_WM; tools/with-wm starts it on the test's own X server, or mutter as a
+// Wayland compositor with XWayland), read back from the X server: each window centred by its
+// outer frame, the about box over the board, the hints and the actions the manager allows, the
+// task-bar entry, the buttons it draws in each title bar, the keyboard focus, the ties to the
+// desktop entry, and what the manager's close requests do.
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
@@ -23,6 +24,13 @@ QString manager()
     return qEnvironmentVariable("KORVELLO_WM");
 }
 
+// A Wayland compositor with the game on XWayland: the X server's root window holds no picture of
+// the screen, and keys faked on the X server reach its clients, not the compositor's bindings.
+bool onXWayland()
+{
+    return manager().endsWith(QLatin1String("-wayland"));
+}
+
 xcb_window_t idOf(const QWidget& window)
 {
     return static_cast<xcb_window_t>(window.winId());
@@ -38,16 +46,30 @@ enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16 };
 // close box (caption, window menu and close box by design).
 struct Policy {
     int boardLeft, boardRight, dialogLeft, dialogRight;
-    bool boardMayClose; // lists the close action for the board, though closing it does nothing
+    bool boardMayClose;     // lists the close action for the board, though closing it does nothing
+    bool boardMayMinimise;  // the board is a normal window, which the task bar gives back
+    bool dialogMayMinimise; // whatever the Motif hints say
+    bool drawsEveryButton = true; // on a window of its own kind, as the settings ask
 };
 const std::map<QString, Policy> policies = {
-    // The window-menu icon and the close box on every titled window.
-    {QStringLiteral("openbox"), {1, 1, 1, 1, true}},
+    // The window-menu icon and the close box on every titled window; minimise and maximise on a
+    // normal window, which only the toolbar type takes away.
+    {QStringLiteral("openbox"), {1, 3, 1, 1, true, true, false}},
     // The roll-up (shade) button on every window; the window menu and close box as asked.
-    {QStringLiteral("xfwm4"), {0, 1, 1, 2, true}},
+    {QStringLiteral("xfwm4"), {0, 1, 1, 2, true, false, false}},
     // The window-menu button on every titled window (tools/with-wm gives it a layout with every
     // button); the others as asked.
-    {QStringLiteral("metacity"), {1, 0, 1, 1, false}},
+    {QStringLiteral("metacity"), {1, 0, 1, 1, false, false, false}},
+    {QStringLiteral("mutter"), {1, 0, 1, 1, false, false, false}},
+    // mutter as a Wayland compositor, the game on its XWayland.
+    {QStringLiteral("mutter-wayland"), {1, 0, 1, 1, false, false, false}},
+    // Keeps to the window menu and the close box on every window, its own kind too, whatever the
+    // layout setting asks: the allowed actions tell the rest.
+    {QStringLiteral("gnome-shell"), {1, 0, 1, 1, false, false, false, false}},
+    // The window-menu icon on every window and minimise on every normal window or dialog: KWin
+    // reads moving, resizing and closing from the Motif hints, not minimising; only a type it
+    // treats as special (toolbar, utility) drops minimise, and with it the close box.
+    {QStringLiteral("kwin"), {1, 1, 1, 2, false, true, true}},
 };
 
 // The buttons drawn at the two ends of a title bar, from a grab of the screen. A column holds ink
@@ -69,10 +91,21 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    QImage bar = grab(), previous;
-    for (int i = 0; i < 20 && bar != previous; ++i) {
+    // Drawn (not one flat colour) and steady for five grabs in a row: mutter, compositing, and
+    // KWin on a busy machine draw a frame's buttons a moment late.
+    const auto drawn = [](const QImage& image) {
+        const QRgb first = image.pixel(0, image.height() / 2);
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, image.height() / 2) != first)
+                return true;
+        return false;
+    };
+    QImage bar = grab();
+    for (int i = 0, same = 0; i < 60 && same < 5; ++i) {
         QTest::qWait(100);
-        previous = std::exchange(bar, grab());
+        QImage next = grab();
+        same = next == bar && drawn(next) ? same + 1 : 0;
+        bar = std::move(next);
     }
     const int x0 = border + 2, x1 = bar.width() - int(extents[1]) - 2;
     std::vector<bool> ink(bar.width(), false);
@@ -153,6 +186,12 @@ void askToClose(const QString& way, xcb_window_t window)
 
 constexpr const char* CloseWays[] = {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"};
 
+// Whether the test can ask the running manager to close a window this way.
+bool canAsk(const QString& way)
+{
+    return !(onXWayland() && way == QLatin1String("Alt+F4"));
+}
+
 void addCloseWays()
 {
     for (const char* way : CloseWays)
@@ -179,6 +218,62 @@ QWidget& controlOf(platform::Form& form, const QString& control)
     return qobject_cast<About*>(&form)->controls().get<QWidget>(name.constData(), index);
 }
 
+// The start-up notices (freedesktop's startup-notification: _NET_STARTUP_INFO_BEGIN, then
+// _NET_STARTUP_INFO, 20 bytes each, up to a null) sent to the root window, heard on a connection
+// of the test's own as a launcher hears them.
+class StartupNotices {
+public:
+    StartupNotices() : c(xcb_connect(nullptr, nullptr))
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+    }
+    ~StartupNotices() { xcb_disconnect(c); }
+    StartupNotices(const StartupNotices&) = delete;
+    StartupNotices& operator=(const StartupNotices&) = delete;
+
+    // The notices complete so far.
+    QList<QByteArray> received()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(event);
+                if (m->type == atom("_NET_STARTUP_INFO_BEGIN"))
+                    partial.clear();
+                if (m->type == atom("_NET_STARTUP_INFO_BEGIN") || m->type == atom("_NET_STARTUP_INFO")) {
+                    const QByteArray piece(reinterpret_cast<const char*>(m->data.data8), 20);
+                    const qsizetype end = piece.indexOf('\0');
+                    partial += piece.left(end < 0 ? 20 : end);
+                    if (end >= 0)
+                        complete << std::exchange(partial, {});
+                }
+            }
+            free(event);
+        }
+        return complete;
+    }
+
+private:
+    xcb_connection_t* c;
+    QByteArray partial;
+    QList<QByteArray> complete;
+};
+
+// A text property as the X server holds it.
+QByteArray textOf(xcb_window_t window, const char* name)
+{
+    auto cookie =
+        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    QByteArray text;
+    if (reply && reply->format == 8)
+        text = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    free(reply);
+    return text;
+}
+
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -187,33 +282,61 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(connection(), "the test needs the xcb platform");
-        QVERIFY2(policies.count(manager()), "run under tools/with-wm openbox|xfwm4|metacity");
+        QVERIFY2(policies.count(manager()), "run under tools/with-wm MANAGER");
         QVERIFY2(!items(root(), "_NET_SUPPORTING_WM_CHECK").empty(), "no window manager runs");
     }
     void init() { PlayerName = {QStringLiteral("Ann"), QStringLiteral("Ben")}; }
 
-    // The about box has a rule of its own: aboutBoxStandsOverTheBoard.
+    // The about box has a rule of its own: aboutBoxStandsOverTheBoard. A manager that tells no
+    // frame before the first show (KWin) may have a form move once, a moment after it is mapped;
+    // a form of a kind the manager framed before (the rules window, after the names window) is
+    // placed by that frame and never moves.
     void outerFrameCentred_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"StartUp", "Orientation", "MainForm"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<bool>("mayMove");
+        QTest::newRow("StartUp") << "StartUp" << true;
+        QTest::newRow("Orientation") << "Orientation" << false;
+        QTest::newRow("MainForm") << "MainForm" << true;
     }
     void outerFrameCentred()
     {
         QFETCH(QString, window);
+        QFETCH(bool, mayMove);
         Program program;
         platform::Form& form = look::openWindow(program, window);
+        // Where the frame stands from the moment it is drawn, for a while.
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::pair<qint64, QPoint>> places;
+        while (clock.elapsed() < 600) {
+            // Viewable, and away from the screen's corner: KWin sets the frame, and may show the
+            // window at the corner, a moment before it has placed the window.
+            const QRect outer = outerFrame(idOf(form));
+            const auto extents = items(idOf(form), "_NET_FRAME_EXTENTS");
+            const bool atCorner = extents.size() == 4 &&
+                                  outer.topLeft() == QPoint(-int(extents[0]), -int(extents[2]));
+            if (!outer.isEmpty() && viewable(idOf(form)) && !atCorner)
+                if (places.empty() || places.back().second != outer.topLeft())
+                    places.push_back({clock.elapsed(), outer.topLeft()});
+            QTest::qWait(2);
+        }
         QVERIFY(waitUntilFramedAndFocused(idOf(form)));
         const QRect outer = outerFrame(idOf(form));
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         const double left = (screen.width() - outer.width()) / 2.0;
         const double top = (screen.height() - outer.height()) / 2.0;
-        qInfo("%s under %s: outer %d,%d %dx%d, centred %.1f,%.1f", qPrintable(window),
+        QString moves;
+        for (auto [ms, at] : places)
+            moves += QStringLiteral(" %1,%2 at %3 ms").arg(at.x()).arg(at.y()).arg(ms);
+        qInfo("%s under %s: outer %d,%d %dx%d, centred %.1f,%.1f; framed at%s", qPrintable(window),
               qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left,
-              top);
+              top, qPrintable(moves));
         QVERIFY(outer.size() != form.size()); // the manager framed it
         QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
+        QVERIFY(!places.empty());
+        QVERIFY2(places.size() <= (mayMove ? 2u : 1u), "moved after it was framed");
+        QVERIFY2(places.back().first - places.front().first <= 200, "moved late");
     }
 
     // Across, centred over the board; down, a third of the height difference above the box. The
@@ -279,20 +402,40 @@ private slots:
         qInfo("%s under %s allows %s", qPrintable(window), qPrintable(manager()),
               actions.join(' ').constData());
         QVERIFY(actions.contains("_NET_WM_ACTION_MOVE"));
-        for (const char* never : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                  "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        for (const char* never :
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!actions.contains(never), never);
-        const bool mayClose = closeBox || policies.at(manager()).boardMayClose;
+        const Policy& policy = policies.at(manager());
+        QCOMPARE(actions.contains("_NET_WM_ACTION_MINIMIZE"),
+                 closeBox ? policy.dialogMayMinimise : policy.boardMayMinimise);
+        const bool mayClose = closeBox || policy.boardMayClose;
         QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
+
+        // The board is listed in the task bar and among the windows Alt+Tab offers, as the
+        // manager keeps its states (the side windows ask to stay out; mutter lists them all the
+        // same, under the program).
+        const QByteArrayList states = atomNames(idOf(form), "_NET_WM_STATE");
+        qInfo("%s under %s: states %s", qPrintable(window), qPrintable(manager()),
+              states.join(' ').constData());
+        if (!closeBox) {
+            QVERIFY(!states.contains("_NET_WM_STATE_SKIP_TASKBAR"));
+            QCOMPARE(atomNames(idOf(form), "_NET_WM_WINDOW_TYPE"),
+                     QByteArrayList{"_NET_WM_WINDOW_TYPE_NORMAL"});
+            const auto listed = items(root(), "_NET_CLIENT_LIST");
+            QVERIFY(std::find(listed.begin(), listed.end(), idOf(form)) != listed.end());
+        }
     }
 
     // The buttons each title bar shows, against the manager's drawing of a window of its own
-    // kind with every button, the same caption and the same size: that one has at least
-    // minimise and maximise more at its right end, which the counting must see.
+    // kind with every button and the same caption: that one has at least minimise and maximise
+    // more at its right end (maximise alone where the manager shows minimise anyway), which the
+    // counting must see.
     void titleBarButtons_data() { look::addWindowRows(); }
     void titleBarButtons()
     {
         QFETCH(QString, window);
+        if (onXWayland())
+            QSKIP("XWayland's root window holds no picture of the title bars");
         const Policy& policy = policies.at(manager());
         Program program;
         platform::Form& form = look::openWindow(program, window);
@@ -300,7 +443,9 @@ private slots:
         const Buttons seen =
             buttonsOf(outerFrame(idOf(form)), items(idOf(form), "_NET_FRAME_EXTENTS"));
 
-        PlainWindow plain(form.windowTitle(), form.size());
+        // Wider, so that its buttons stand apart from the caption (mutter centres the caption in
+        // what the buttons leave).
+        PlainWindow plain(form.windowTitle(), form.size() + QSize(120, 0));
         plain.show();
         QVERIFY(waitUntilFramedAndFocused(idOf(plain)));
         const Buttons all =
@@ -311,7 +456,10 @@ private slots:
 
         QCOMPARE(seen.left, isBoard(window) ? policy.boardLeft : policy.dialogLeft);
         QCOMPARE(seen.right, isBoard(window) ? policy.boardRight : policy.dialogRight);
-        QVERIFY(all.right >= seen.right + 2);
+        // A normal window under openbox has every button, the board too.
+        const bool minimises = isBoard(window) ? policy.boardMayMinimise : policy.dialogMayMinimise;
+        if (policy.drawsEveryButton && !(isBoard(window) && policy.boardRight == all.right))
+            QVERIFY(all.right >= seen.right + (minimises ? 1 : 2));
     }
 
     // The manager gives each new window the keyboard focus, and inside it the first control of
@@ -356,6 +504,41 @@ private slots:
         QCOMPARE(names.Player(1).Text(), QString());
     }
 
+    // Started from its menu entry with a start-up id, as a launcher starts it: the names window
+    // carries the id and the names of the entry, and the program ends the start-up (the
+    // launcher's busy cursor) once that window is up, and only once.
+    void startedFromTheDesktopEntry()
+    {
+        StartupNotices notices;
+        const QByteArray id = "korvello-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "_TIME0";
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(id));
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {QStringLiteral("names")});
+        const auto stop = qScopeGuard([&] {
+            child.kill();
+            child.waitForFinished();
+        });
+        QVERIFY(QTest::qWaitFor(
+            [&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 20000));
+        const QString ready = QString::fromUtf8(child.readLine()).trimmed();
+        QVERIFY2(ready.startsWith(QLatin1String("ready ")),
+                 qPrintable(ready + child.readAllStandardError()));
+        const auto window = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
+
+        const QByteArray entry = KORVELLO_APP_ID;
+        // Instance and class, each ending in a null.
+        QCOMPARE(textOf(window, "WM_CLASS"), QByteArray("korvello") + '\0' + entry + '\0');
+        QCOMPARE(textOf(window, "_GTK_APPLICATION_ID"), entry);
+        QCOMPARE(textOf(window, "_KDE_NET_WM_DESKTOP_FILE"), entry);
+        QCOMPARE(textOf(window, "_NET_STARTUP_ID"), id);
+        const QByteArray removed = "remove: ID=" + id;
+        QTRY_VERIFY_WITH_TIMEOUT(notices.received().contains(removed), 5000);
+        QVERIFY(viewable(window));
+        QCOMPARE(notices.received().count(removed), 1);
+    }
+
     // The board has no close box: a close through the manager, from a task bar or by Alt+F4, or
     // the request the manager sends, leaves it on the screen and the game as it was.
     void closeRequestsLeaveTheBoard_data()
@@ -366,6 +549,8 @@ private slots:
     void closeRequestsLeaveTheBoard()
     {
         QFETCH(QString, way);
+        if (!canAsk(way))
+            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
         Program program;
         MainForm& board =
             static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
@@ -386,6 +571,8 @@ private slots:
     void closeRequestsUnloadTheAboutBox()
     {
         QFETCH(QString, way);
+        if (!canAsk(way))
+            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
         Program program;
         QPointer<platform::Form> box = &look::openWindow(program, QStringLiteral("About"));
         QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
@@ -413,6 +600,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, way);
+        if (!canAsk(way))
+            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
         QProcess child;
         child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {window});
         QVERIFY(QTest::qWaitFor(

@@ -1,0 +1,192 @@
+// A window manager that starts, stops or is replaced by another while the game runs (a desktop's
+// manager crashes and restarts, or the player switches): the board and the about box stay where
+// they stood and get the title bars the new manager should give them. The test starts each
+// manager itself, with tools/with-wm, on the test's own X server.
+
+#include "app/Module.h"
+#include "look/OpenWindow.h"
+#include "support/TestMain.h"
+#include "wm/XClient.h"
+
+#include <memory>
+#include <QProcess>
+#include <QtTest>
+
+using namespace xclient;
+
+namespace {
+
+xcb_window_t idOf(const QWidget& window)
+{
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+// A manager run by tools/with-wm until the object goes (or another manager replaces it).
+class Manager {
+public:
+    explicit Manager(const QString& name)
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(KORVELLO_WITH_WM),
+                      {name, QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("echo ready; read line")});
+    }
+    ~Manager() { stop(); }
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+    bool ready()
+    {
+        return QTest::qWaitFor(
+                   [this] {
+                       return process.canReadLine() || process.state() == QProcess::NotRunning;
+                   },
+                   30000) &&
+               process.readLine().trimmed() == "ready";
+    }
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.closeWriteChannel();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+private:
+    QProcess process;
+};
+
+// Where the client area stands on the root window.
+QPoint clientPlace(xcb_window_t window)
+{
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr);
+    const QPoint place = at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+    free(at);
+    return place;
+}
+
+// The window holding the window: the manager's frame, or the root.
+xcb_window_t parentOf(xcb_window_t window)
+{
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
+    const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    free(tree);
+    return parent;
+}
+
+// The window manager named on the root window, by its own name.
+QByteArray managerName()
+{
+    const auto check = items(root(), "_NET_SUPPORTING_WM_CHECK");
+    if (check.empty())
+        return {};
+    auto cookie = xcb_get_property(connection(), 0, check[0], atom("_NET_WM_NAME"),
+                                   XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    QByteArray name;
+    if (reply && reply->format == 8)
+        name = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    free(reply);
+    return name;
+}
+
+} // namespace
+
+class ManagerReplacedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(connection(), "the test needs the xcb platform"); }
+    void init() { PlayerName = {QStringLiteral("Ann"), QStringLiteral("Ben")}; }
+
+    void newManagerFramesTheWindows_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("stopped"); // the first one ends before the next starts
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QByteArray>("nextName");
+        QTest::newRow("openbox replaced by mutter")
+            << "openbox" << false << "mutter" << QByteArray("Mutter");
+        QTest::newRow("metacity replaced by openbox")
+            << "metacity" << false << "openbox" << QByteArray("Openbox");
+        QTest::newRow("openbox stopped, then mutter")
+            << "openbox" << true << "mutter" << QByteArray("Mutter");
+    }
+    void newManagerFramesTheWindows()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, stopped);
+        QFETCH(QString, next);
+        QFETCH(QByteArray, nextName);
+        auto before = std::make_unique<Manager>(first);
+        QVERIFY(before->ready());
+        Program program;
+        platform::Form& box = look::openWindow(program, QStringLiteral("About"));
+        MainForm& board = *program.mainForm;
+        QVERIFY(waitUntilFramedAndFocused(idOf(box)));
+        const QPoint boardPlace = clientPlace(idOf(board)), boxPlace = clientPlace(idOf(box));
+        const xcb_window_t boardFrame = parentOf(idOf(board)), boxFrame = parentOf(idOf(box));
+        if (stopped) {
+            before.reset();
+            QTest::qWait(300);
+        }
+
+        Manager after(next);
+        QVERIFY(after.ready());
+        QCOMPARE(managerName(), nextName);
+        // Framed by the new manager: a title bar, a place unchanged, the type and the actions it
+        // gives the windows of their kind.
+        for (xcb_window_t window : {idOf(board), idOf(box)}) {
+            const bool isBoard = window == idOf(board);
+            const char* name = isBoard ? "board" : "about box";
+            const xcb_window_t oldFrame = isBoard ? boardFrame : boxFrame;
+            const bool framed = QTest::qWaitFor(
+                [window, oldFrame] {
+                    const xcb_window_t frame = parentOf(window);
+                    return frame != oldFrame && frame != root() && viewable(window) &&
+                           !outerFrame(window).isEmpty() &&
+                           !items(window, "_NET_WM_ALLOWED_ACTIONS").empty();
+                },
+                10000);
+            QVERIFY2(framed, name);
+            // A moment for the program to answer the new manager.
+            QTest::qWait(300);
+            // The frame the new manager drew, where the one before was gone.
+            const auto extents = items(window, "_NET_FRAME_EXTENTS");
+            QVERIFY2(extents.size() == 4 && extents[2] >= 15, name);
+            const QPoint place = clientPlace(window), wanted = isBoard ? boardPlace : boxPlace;
+            qInfo("%s: client area at %d,%d, before %d,%d; frame top %u; allows %s", name,
+                  place.x(), place.y(), wanted.x(), wanted.y(), extents[2],
+                  atomNames(window, "_NET_WM_ALLOWED_ACTIONS").join(' ').constData());
+            // The program restates the place until the new manager holds the window there.
+            QTRY_VERIFY2_WITH_TIMEOUT((clientPlace(window) - wanted).manhattanLength() <= 2, name,
+                                      5000);
+            const QByteArrayList actions = atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+            QVERIFY2(actions.contains("_NET_WM_ACTION_MOVE"), name);
+            QVERIFY2(!actions.contains("_NET_WM_ACTION_MAXIMIZE_VERT"), name);
+            QVERIFY2(!actions.contains("_NET_WM_ACTION_RESIZE"), name);
+            if (isBoard) {
+                QCOMPARE(atomNames(window, "_NET_WM_WINDOW_TYPE"),
+                         QByteArrayList{"_NET_WM_WINDOW_TYPE_NORMAL"});
+                QVERIFY(!atomNames(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+            } else {
+                QVERIFY2(!actions.contains("_NET_WM_ACTION_MINIMIZE"), name);
+                QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), name);
+            }
+        }
+        // The game goes on: the about box closes by its button, the board stays.
+        QTest::mouseClick(
+            &static_cast<About&>(box).controls().get<platform::CommandButton>("Command1"),
+            Qt::LeftButton);
+        QTRY_VERIFY(!viewable(idOf(box)));
+        QVERIFY(viewable(idOf(board)));
+    }
+};
+
+KORVELLO_TEST_MAIN(ManagerReplacedTest)
+#include "test_manager_replaced.moc"
