@@ -113,9 +113,33 @@ QSize shownSize(const QLabel& label)
 }
 } // namespace
 
+namespace {
+// Whether a short text's ink, placed by the font's metrics as the label lays out its line, keeps
+// a pixel or more from every edge the label would move its line away from (the bottom, and the
+// side it is aligned to). Metrics are off by less than a pixel at any scale, so such a text needs
+// no drawing to tell that nothing of it is cut: the common case of a score or counter changing at
+// every step of a count-up.
+bool clearlyInside(const QLabel& label)
+{
+    const QString& text = label.text();
+    if (text.size() > 64)
+        return false;
+    const QFontMetrics metrics(label.font());
+    const QRect line = metrics.boundingRect(label.rect(), static_cast<int>(label.alignment()), text);
+    const QRect ink = metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+    if (ink.bottom() > label.height() - 2)
+        return false;
+    if ((label.alignment() & Qt::AlignLeft) && ink.left() < 1)
+        return false;
+    return !(label.alignment() & Qt::AlignRight) || ink.right() <= label.width() - 2;
+}
+} // namespace
+
 void Label::keepInkInside()
 {
     setContentsMargins(0, 0, 0, 0);
+    if (!sizesItself && clearlyInside(*this))
+        return;
     const std::optional<QRect> ink = inkOf(*this, QPoint());
     if (!ink) {
         if (sizesItself)
