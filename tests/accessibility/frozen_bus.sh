@@ -54,6 +54,8 @@ if [ "$row" != no-bus ]; then
     [ -n "$address" ] || fail "the AT-SPI bus did not start"
     daemon=$(pgrep -P "$launcher" dbus-daemon)
     [ -n "$daemon" ] || fail "no bus daemon under the launcher"
+    # Ended by name too: a launcher that is ended does not end a daemon it left stopped.
+    pids+=("$daemon")
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null || fail "accessibility could not be switched on"
