@@ -63,6 +63,7 @@ const std::map<QString, Policy> policies = {
     {QStringLiteral("mutter"), {1, 0, 1, 1, false, false, false}},
     // mutter as a Wayland compositor, the game on its XWayland.
     {QStringLiteral("mutter-wayland"), {1, 0, 1, 1, false, false, false}},
+    {QStringLiteral("gnome-shell-wayland"), {1, 0, 1, 1, false, false, false, false}},
     // Keeps to the window menu and the close box on every window, its own kind too, whatever the
     // layout setting asks: the allowed actions tell the rest.
     {QStringLiteral("gnome-shell"), {1, 0, 1, 1, false, false, false, false}},
@@ -70,6 +71,7 @@ const std::map<QString, Policy> policies = {
     // reads moving, resizing and closing from the Motif hints, not minimising; only a type it
     // treats as special (toolbar, utility) drops minimise, and with it the close box.
     {QStringLiteral("kwin"), {1, 1, 1, 2, false, true, true}},
+    {QStringLiteral("kwin-wayland"), {1, 1, 1, 2, false, true, true}},
 };
 
 // The buttons drawn at the two ends of a title bar, from a grab of the screen. A column holds ink
