@@ -491,6 +491,8 @@ private slots:
         Program program;
         platform::Form& board = look::openWindow(program, QStringLiteral("MainForm"));
         QVERIFY(waitUntilFramedAndFocused(idOf(board)));
+        // Past the one move a form may make once the manager has framed it.
+        QTest::qWait(300);
         QVERIFY(!keyboardHeldElsewhere());
         const QRect outer = outerFrame(idOf(board));
         const int top = int(items(idOf(board), "_NET_FRAME_EXTENTS").at(2));
