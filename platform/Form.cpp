@@ -79,7 +79,7 @@ Form::Form(const QString& caption, double clientWidth, double clientHeight, Clos
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     // Before anything asks the manager for the frame, which depends on the title bar.
-    askForTitleBar(*this, hasCloseBox());
+    askForTitleBar(*this, titleBar());
     tieToDesktopEntry(*this);
     watchMonitors(&bringOntoPrimary);
     static const bool watching = [] {
@@ -94,6 +94,13 @@ Form::Form(const QString& caption, double clientWidth, double clientHeight, Clos
 }
 
 Form::~Form() { std::erase(forms(), this); }
+
+TitleBar Form::titleBar() const
+{
+    return closeBox == CloseBox::None      ? TitleBar::CaptionOnly
+           : closeBox == CloseBox::Unloads ? TitleBar::CloseBoxOverMainWindow
+                                           : TitleBar::CloseBox;
+}
 
 // Left and top count from the primary monitor's top-left: a window on a monitor left of or
 // above it has a negative left or top.
@@ -187,7 +194,7 @@ void Form::frameAnew()
     const std::uint32_t manager = windowManager(*this);
     if (manager == 0 || !isVisible())
         return;
-    const bool changed = askForTitleBar(*this, hasCloseBox());
+    const bool changed = askForTitleBar(*this, titleBar());
     // A manager reads a window's type and hints when it takes the window on: one that took over
     // before the hints were rewritten gets them by the window mapped anew.
     if (changed) {

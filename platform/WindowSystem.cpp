@@ -95,12 +95,23 @@ QByteArray managerName(const X11& x, xcb_window_t manager)
     return result;
 }
 
+// Managers whose buttons follow the window's type rather than its Motif hints.
+enum class ButtonsBy { Hints, OpenboxType, KWinType };
+
 // Openbox takes the Motif hints' buttons as all or nothing and keeps minimise and maximise on any
-// titled window but a toolbar or a menu; the close box and the window menu it keeps on all.
-bool drawsButtonsByType(const X11& x)
+// titled window but a toolbar or a menu; the close box and the window menu it keeps on all. KWin
+// draws minimise on every normal window and dialog whatever the Motif hints say, and not on a
+// utility window shown over a main window of the program, whose close box it keeps; one standing
+// alone it minimises all the same, as Qt makes it transient for the program.
+ButtonsBy buttonsBy(const X11& x)
 {
     const xcb_window_t manager = managerOf(x);
-    return manager != XCB_WINDOW_NONE && managerName(x, manager) == "Openbox";
+    if (manager == XCB_WINDOW_NONE)
+        return ButtonsBy::Hints;
+    const QByteArray name = managerName(x, manager);
+    return name == "Openbox" ? ButtonsBy::OpenboxType
+           : name == "KWin"  ? ButtonsBy::KWinType
+                             : ButtonsBy::Hints;
 }
 
 // _MOTIF_WM_HINTS as window managers read it.
@@ -201,8 +212,9 @@ void restatePlace(QWidget& window, QPoint clientArea)
     xcb_flush(x->connection);
 }
 
-bool askForTitleBar(QWidget& window, bool withCloseBox)
+bool askForTitleBar(QWidget& window, TitleBar titleBar)
 {
+    const bool withCloseBox = titleBar != TitleBar::CaptionOnly;
     const auto x = x11(window);
     if (!x)
         return false;
@@ -218,12 +230,21 @@ bool askForTitleBar(QWidget& window, bool withCloseBox)
     const xcb_atom_t motif = atom(x->connection, "_MOTIF_WM_HINTS");
     bool changed = replace(*x, motif, motif, hints);
     // The main window stays normal under every manager: a task bar lists normal windows alone
-    // (openbox's toolbar type would take it off), and the player finds the game there.
-    const char* type = !withCloseBox         ? "_NET_WM_WINDOW_TYPE_NORMAL"
-                       : drawsButtonsByType(*x) ? "_NET_WM_WINDOW_TYPE_TOOLBAR"
-                                              : "_NET_WM_WINDOW_TYPE_DIALOG";
-    changed |= replace(*x, atom(x->connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-                       {atom(x->connection, type)});
+    // (openbox's toolbar type would take it off), and the player finds the game there. A utility
+    // window KWin leaves out of its window switcher, hides while another program is active, and
+    // focuses only when asked to, which Qt does on every show; the dialog type after it is for
+    // managers that do not know the first.
+    std::vector<const char*> types = {"_NET_WM_WINDOW_TYPE_DIALOG"};
+    if (!withCloseBox)
+        types = {"_NET_WM_WINDOW_TYPE_NORMAL"};
+    else if (const ButtonsBy by = buttonsBy(*x); by == ButtonsBy::OpenboxType)
+        types = {"_NET_WM_WINDOW_TYPE_TOOLBAR"};
+    else if (by == ButtonsBy::KWinType && titleBar == TitleBar::CloseBoxOverMainWindow)
+        types = {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG"};
+    std::vector<uint32_t> typeAtoms;
+    for (const char* type : types)
+        typeAtoms.push_back(atom(x->connection, type));
+    changed |= replace(*x, atom(x->connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, typeAtoms);
     xcb_flush(x->connection);
     return changed;
 }

@@ -24,15 +24,23 @@ void restatePlace(QWidget& window);
 // The same for a place Qt may not know: a manager that went left the window elsewhere.
 void restatePlace(QWidget& window, QPoint clientArea);
 
+// The title bar a window asks for.
+enum class TitleBar : int {
+    CaptionOnly,            // the main window
+    CloseBox,               // caption, window menu and close box, on a window standing alone
+    CloseBoxOverMainWindow, // the same on a window shown over the main window
+};
+
 // Asks the window manager for a title bar with the caption alone, the window moved and nothing
-// else (withCloseBox false: the main window, typed normal so that task bars list it), or with the
-// caption, the window menu and a close box, the window moved and closed (true: a side window,
-// typed dialog); never minimised, maximised or resized. X11: _MOTIF_WM_HINTS with functions and
-// decorations, and under a manager that draws minimise and maximise buttons whatever those hints
-// say (openbox), a side window typed without them. Asks anew for the manager now running; returns
-// whether anything changed, which a manager reads only when the window is next mapped. Elsewhere
-// a no-op.
-bool askForTitleBar(QWidget& window, bool withCloseBox);
+// else (the main window, typed normal so that task bars list it), or with the caption, the window
+// menu and a close box, the window moved and closed (a side window, typed dialog); never
+// minimised, maximised or resized. X11: _MOTIF_WM_HINTS with functions and decorations, and under
+// a manager that draws minimise and maximise buttons whatever those hints say, a side window
+// typed without them (openbox: any; KWin: one over the main window, as KWin minimises a window
+// standing alone whatever its type). Asks anew for the manager now running; returns whether
+// anything changed, which a manager reads only when the window is next mapped. Elsewhere a
+// no-op.
+bool askForTitleBar(QWidget& window, TitleBar titleBar);
 
 // Ties the window to the program's desktop entry (X11: WM_CLASS, the class being the entry's
 // name, which its StartupWMClass repeats, and the entry's name in GNOME's and KDE's properties);

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QRect>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
@@ -196,6 +197,35 @@ inline void pressKeys(std::initializer_list<uint32_t> keysyms)
     xcb_flush(connection());
 }
 
-enum : uint32_t { KeyAltL = 0xffe9, KeyF4 = 0xffc1 };
+enum : uint32_t { KeyAltL = 0xffe9, KeyF4 = 0xffc1, KeyEscape = 0xff1b };
+
+// Moves the pointer to a place on the screen and presses and releases a mouse button there.
+inline void clickAt(QPoint place, uint8_t button)
+{
+    xcb_test_fake_input(connection(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root(),
+                        static_cast<int16_t>(place.x()), static_cast<int16_t>(place.y()), 0);
+    xcb_test_fake_input(connection(), XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                        0);
+    xcb_test_fake_input(connection(), XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                        0);
+    xcb_flush(connection());
+}
+
+// Whether another client holds the keyboard, as an open menu does: a grab of it is refused.
+// A grab that is granted is let go at once.
+inline bool keyboardHeldElsewhere()
+{
+    xcb_grab_keyboard_reply_t* reply =
+        xcb_grab_keyboard_reply(connection(),
+                                xcb_grab_keyboard(connection(), 0, root(), XCB_CURRENT_TIME,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                nullptr);
+    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS)
+        xcb_ungrab_keyboard(connection(), XCB_CURRENT_TIME);
+    xcb_flush(connection());
+    free(reply);
+    return held;
+}
 
 } // namespace xclient

@@ -42,37 +42,61 @@ enum : uint32_t { FuncMove = 4, FuncClose = 32 };
 enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16 };
 
 // What a manager draws by its own policy whatever the hints say: the buttons at each end of the
-// title bar, counted as below, of the board (caption alone by design) and of a window with a
-// close box (caption, window menu and close box by design).
+// title bar, counted as below, of the board (caption alone by design), of a window with a close
+// box standing alone (the names and rules windows) and of the about box over the board (caption,
+// window menu and close box by design).
 struct Policy {
-    int boardLeft, boardRight, dialogLeft, dialogRight;
+    int boardLeft, boardRight, dialogLeft, dialogRight, aboutRight;
     bool boardMayClose;     // lists the close action for the board, though closing it does nothing
     bool boardMayMinimise;  // the board is a normal window, which the task bar gives back
     bool dialogMayMinimise; // whatever the Motif hints say
+    bool aboutMayMinimise;
+    bool menuOnRightClick;        // opens its window menu on a right click in any title bar
     bool drawsEveryButton = true; // on a window of its own kind, as the settings ask
 };
 const std::map<QString, Policy> policies = {
     // The window-menu icon and the close box on every titled window; minimise and maximise on a
     // normal window, which only the toolbar type takes away.
-    {QStringLiteral("openbox"), {1, 3, 1, 1, true, true, false}},
+    {QStringLiteral("openbox"), {1, 3, 1, 1, 1, true, true, false, false, true}},
     // The roll-up (shade) button on every window; the window menu and close box as asked.
-    {QStringLiteral("xfwm4"), {0, 1, 1, 2, true, false, false}},
+    {QStringLiteral("xfwm4"), {0, 1, 1, 2, 2, true, false, false, false, true}},
     // The window-menu button on every titled window (tools/with-wm gives it a layout with every
     // button); the others as asked.
-    {QStringLiteral("metacity"), {1, 0, 1, 1, false, false, false}},
-    {QStringLiteral("mutter"), {1, 0, 1, 1, false, false, false}},
+    {QStringLiteral("metacity"), {1, 0, 1, 1, 1, false, false, false, false, true}},
+    // The same buttons; mutter alone has no window menu to open, its button does nothing.
+    {QStringLiteral("mutter"), {1, 0, 1, 1, 1, false, false, false, false, false}},
     // mutter as a Wayland compositor, the game on its XWayland.
-    {QStringLiteral("mutter-wayland"), {1, 0, 1, 1, false, false, false}},
-    {QStringLiteral("gnome-shell-wayland"), {1, 0, 1, 1, false, false, false, false}},
+    {QStringLiteral("mutter-wayland"), {1, 0, 1, 1, 1, false, false, false, false, false}},
     // Keeps to the window menu and the close box on every window, its own kind too, whatever the
     // layout setting asks: the allowed actions tell the rest.
-    {QStringLiteral("gnome-shell"), {1, 0, 1, 1, false, false, false, false}},
-    // The window-menu icon on every window and minimise on every normal window or dialog: KWin
-    // reads moving, resizing and closing from the Motif hints, not minimising; only a type it
-    // treats as special (toolbar, utility) drops minimise, and with it the close box.
-    {QStringLiteral("kwin"), {1, 1, 1, 2, false, true, true}},
-    {QStringLiteral("kwin-wayland"), {1, 1, 1, 2, false, true, true}},
+    {QStringLiteral("gnome-shell"), {1, 0, 1, 1, 1, false, false, false, false, true, false}},
+    {QStringLiteral("gnome-shell-wayland"), {1, 0, 1, 1, 1, false, false, false, false, true, false}},
+    // The window-menu icon on every window, and minimise on every normal window and dialog: KWin
+    // reads moving, resizing and closing from the Motif hints, not minimising. The about box is a
+    // utility window over the board, which it does not minimise; the names and rules windows,
+    // transient for the program and nothing shown, it minimises whatever their type.
+    {QStringLiteral("kwin"), {1, 1, 1, 2, 1, false, true, true, false, true}},
+    {QStringLiteral("kwin-wayland"), {1, 1, 1, 2, 1, false, true, true, false, true}},
 };
+
+bool isBoard(const QString& window)
+{
+    return window == QLatin1String("MainForm");
+}
+
+int rightButtons(const Policy& policy, const QString& window)
+{
+    return isBoard(window)                    ? policy.boardRight
+           : window == QLatin1String("About") ? policy.aboutRight
+                                              : policy.dialogRight;
+}
+
+bool mayMinimise(const Policy& policy, const QString& window)
+{
+    return isBoard(window)                    ? policy.boardMayMinimise
+           : window == QLatin1String("About") ? policy.aboutMayMinimise
+                                              : policy.dialogMayMinimise;
+}
 
 // The buttons drawn at the two ends of a title bar, from a grab of the screen. A column holds ink
 // where a pixel stands out from its row's commonest colour, which is the bar's own shading, so the
@@ -198,11 +222,6 @@ void addCloseWays()
 {
     for (const char* way : CloseWays)
         QTest::newRow(way) << QString::fromLatin1(way);
-}
-
-bool isBoard(const QString& window)
-{
-    return window == QLatin1String("MainForm");
 }
 
 // A control of one of the four windows, by its name as "Player(0)" or "OK".
@@ -401,15 +420,15 @@ private slots:
         QCOMPARE(motif[2], DecorBorder | DecorTitle | (closeBox ? DecorMenu : 0u));
 
         const QByteArrayList actions = atomNames(idOf(form), "_NET_WM_ALLOWED_ACTIONS");
-        qInfo("%s under %s allows %s", qPrintable(window), qPrintable(manager()),
+        qInfo("%s under %s, typed %s, allows %s", qPrintable(window), qPrintable(manager()),
+              atomNames(idOf(form), "_NET_WM_WINDOW_TYPE").join(' ').constData(),
               actions.join(' ').constData());
         QVERIFY(actions.contains("_NET_WM_ACTION_MOVE"));
         for (const char* never :
              {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!actions.contains(never), never);
         const Policy& policy = policies.at(manager());
-        QCOMPARE(actions.contains("_NET_WM_ACTION_MINIMIZE"),
-                 closeBox ? policy.dialogMayMinimise : policy.boardMayMinimise);
+        QCOMPARE(actions.contains("_NET_WM_ACTION_MINIMIZE"), mayMinimise(policy, window));
         const bool mayClose = closeBox || policy.boardMayClose;
         QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
 
@@ -457,11 +476,49 @@ private slots:
               all.right);
 
         QCOMPARE(seen.left, isBoard(window) ? policy.boardLeft : policy.dialogLeft);
-        QCOMPARE(seen.right, isBoard(window) ? policy.boardRight : policy.dialogRight);
+        QCOMPARE(seen.right, rightButtons(policy, window));
         // A normal window under openbox has every button, the board too.
-        const bool minimises = isBoard(window) ? policy.boardMayMinimise : policy.dialogMayMinimise;
+        const bool minimises = mayMinimise(policy, window);
         if (policy.drawsEveryButton && !(isBoard(window) && policy.boardRight == all.right))
             QVERIFY(all.right >= seen.right + (minimises ? 1 : 2));
+    }
+
+    // A right click in the board's title bar opens the manager's window menu where the manager
+    // opens one whatever the hints say (the board asks for none), and nothing else: a menu holds
+    // the keyboard while it is open.
+    void rightClickInTheTitleBar()
+    {
+        if (onXWayland())
+            QSKIP("the pointer faked on XWayland does not reach the compositor's title bars");
+        Program program;
+        platform::Form& board = look::openWindow(program, QStringLiteral("MainForm"));
+        QVERIFY(waitUntilFramedAndFocused(idOf(board)));
+        // Past the one move a form may make once the manager has framed it.
+        QTest::qWait(300);
+        QVERIFY(!keyboardHeldElsewhere());
+        const QRect outer = outerFrame(idOf(board));
+        const int top = int(items(idOf(board), "_NET_FRAME_EXTENTS").at(2));
+        clickAt(QPoint(outer.x() + outer.width() / 2, outer.y() + top / 2), 3);
+        // A menu opens well within the first second; a grab asked for before it opens is let go
+        // at once.
+        QTest::qWait(1000);
+        bool menu = keyboardHeldElsewhere();
+        for (int i = 0; i < 10 && !menu; ++i) {
+            QTest::qWait(200);
+            menu = keyboardHeldElsewhere();
+        }
+        qInfo("a right click in the board's title bar under %s: %s", qPrintable(manager()),
+              menu ? "a menu" : "nothing");
+        // Closed before anything else, so that no menu outlives the test.
+        if (menu) {
+            pressKeys({KeyEscape});
+            if (!QTest::qWaitFor([] { return !keyboardHeldElsewhere(); }, 1000))
+                clickAt(QPoint(1, QGuiApplication::primaryScreen()->geometry().height() - 2), 1);
+            QTRY_VERIFY(!keyboardHeldElsewhere());
+        }
+        QCOMPARE(menu, policies.at(manager()).menuOnRightClick);
+        QVERIFY(viewable(idOf(board)));
+        QCOMPARE(outerFrame(idOf(board)), outer);
     }
 
     // The manager gives each new window the keyboard focus, and inside it the first control of
