@@ -74,6 +74,20 @@ inline QByteArrayList atomNames(xcb_window_t window, const char* name)
     return names;
 }
 
+// A text property as the X server holds it (8-bit items), empty where it is not set.
+inline QByteArray textOf(xcb_window_t window, const char* name)
+{
+    auto cookie =
+        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    QByteArray text;
+    if (reply && reply->format == 8)
+        text = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    free(reply);
+    return text;
+}
+
 // The outer frame as the window manager drew it: the client area on the root window, grown by
 // _NET_FRAME_EXTENTS. Empty until the manager has framed the window.
 inline QRect outerFrame(xcb_window_t window)

@@ -83,17 +83,7 @@ xcb_window_t parentOf(xcb_window_t window)
 QByteArray managerName()
 {
     const auto check = items(root(), "_NET_SUPPORTING_WM_CHECK");
-    if (check.empty())
-        return {};
-    auto cookie = xcb_get_property(connection(), 0, check[0], atom("_NET_WM_NAME"),
-                                   XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
-    QByteArray name;
-    if (reply && reply->format == 8)
-        name = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                          xcb_get_property_value_length(reply));
-    free(reply);
-    return name;
+    return check.empty() ? QByteArray() : textOf(check[0], "_NET_WM_NAME");
 }
 
 } // namespace

@@ -281,20 +281,6 @@ private:
     QList<QByteArray> complete;
 };
 
-// A text property as the X server holds it.
-QByteArray textOf(xcb_window_t window, const char* name)
-{
-    auto cookie =
-        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
-    QByteArray text;
-    if (reply && reply->format == 8)
-        text = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                          xcb_get_property_value_length(reply));
-    free(reply);
-    return text;
-}
-
 } // namespace
 
 class WindowManagerTest : public QObject {
