@@ -51,6 +51,10 @@ constexpr std::chrono::milliseconds FrameAnswerBound{1000};
 constexpr std::chrono::milliseconds FrameDrawnBound{1000};
 constexpr std::chrono::milliseconds FrameDrawnPoll{4};
 
+// How long a form mapped anew waits for the manager to let go of it; managers answer within
+// milliseconds.
+constexpr std::chrono::milliseconds WithdrawnBound{250};
+
 // How long a form restates its place to a manager that took over, and how often.
 constexpr std::chrono::milliseconds ReplacedBound{3000};
 constexpr std::chrono::milliseconds ReplacedPoll{50};
@@ -198,7 +202,7 @@ void Form::frameAnew()
     // A manager reads a window's type and hints when it takes the window on: one that took over
     // before the hints were rewritten gets them by the window mapped anew.
     if (changed) {
-        hide();
+        withdraw(*this, WithdrawnBound);
         show();
     }
     // The manager that went left the window at its frame's corner, or the new one took it on

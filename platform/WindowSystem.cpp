@@ -65,6 +65,20 @@ std::vector<uint32_t> items(xcb_connection_t* connection, xcb_window_t window, x
     return result;
 }
 
+// Qt's event thread owns the connection's events: a property the manager is to set is polled
+// rather than waited for by its change notice. Says whether `done` came true within `bound`.
+template <typename Done>
+bool pollUntil(std::chrono::milliseconds bound, Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 bool contains(const std::vector<uint32_t>& list, uint32_t item)
 {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -249,6 +263,25 @@ bool askForTitleBar(QWidget& window, TitleBar titleBar)
     return changed;
 }
 
+void withdraw(QWidget& window, std::chrono::milliseconds bound)
+{
+    window.hide();
+    const auto x = x11(window);
+    if (!x)
+        return;
+    xcb_flush(x->connection);
+    const xcb_atom_t wmState = atom(x->connection, "WM_STATE");
+    constexpr uint32_t Withdrawn = 0;
+    const bool letGo = pollUntil(bound, [&] {
+        const auto state = items(x->connection, x->window, wmState, wmState);
+        return state.empty() || state[0] == Withdrawn;
+    });
+    if (!letGo) {
+        xcb_delete_property(x->connection, x->window, wmState);
+        xcb_flush(x->connection);
+    }
+}
+
 void tieToDesktopEntry(QWidget& window)
 {
     const auto x = x11(window);
@@ -366,15 +399,13 @@ std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono:
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(x->connection);
-    // Qt's event thread owns the connection's events: poll the property rather than wait for
-    // its change notice.
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    do {
-        if (const auto e = items(x->connection, x->window, extents, XCB_ATOM_CARDINAL); e.size() == 4)
-            return toLogical(window, e);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    std::vector<uint32_t> answer;
+    if (!pollUntil(bound, [&] {
+            answer = items(x->connection, x->window, extents, XCB_ATOM_CARDINAL);
+            return answer.size() == 4;
+        }))
+        return std::nullopt;
+    return toLogical(window, answer);
 }
 
 } // namespace platform

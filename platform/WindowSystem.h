@@ -42,6 +42,13 @@ enum class TitleBar : int {
 // no-op.
 bool askForTitleBar(QWidget& window, TitleBar titleBar);
 
+// Takes a shown window off the screen to be mapped anew, and waits at most `bound` until the
+// window manager has let go of it (X11: WM_STATE withdrawn or gone, as the ICCCM asks before a
+// withdrawn window is reused). Where no manager answers in time, the state the last one left is
+// removed: a manager that takes over reads it as a window still shown and frames it while it is
+// unmapped (metacity then frames and unframes it without end). Elsewhere it hides the window.
+void withdraw(QWidget& window, std::chrono::milliseconds bound);
+
 // Ties the window to the program's desktop entry (X11: WM_CLASS, the class being the entry's
 // name, which its StartupWMClass repeats, and the entry's name in GNOME's and KDE's properties);
 // the first window so tied carries the launcher's start-up id, by which the manager gives it the

@@ -104,8 +104,13 @@ private slots:
             << "openbox" << false << "mutter" << QByteArray("Mutter");
         QTest::newRow("metacity replaced by openbox")
             << "metacity" << false << "openbox" << QByteArray("Openbox");
+        QTest::newRow("openbox replaced by metacity")
+            << "openbox" << false << "metacity" << QByteArray("Metacity");
         QTest::newRow("openbox stopped, then mutter")
             << "openbox" << true << "mutter" << QByteArray("Mutter");
+        // A window mapped anew in between keeps the state the manager that went left on it.
+        QTest::newRow("openbox stopped, then metacity")
+            << "openbox" << true << "metacity" << QByteArray("Metacity");
     }
     void newManagerFramesTheWindows()
     {
