@@ -11,9 +11,17 @@
 #include "wm/XClient.h"
 
 #include <map>
+#include <poll.h>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusUnixFileDescriptor>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace xclient;
 
@@ -29,6 +37,89 @@ QString manager()
 bool onXWayland()
 {
     return manager().endsWith(QLatin1String("-wayland"));
+}
+
+// KWin's picture of an area of its screen, from its screenshot interface, which answers a program
+// whose desktop entry asks for it (the test's, in the data folders the test's set-up names). It
+// writes the pixels into a pipe and tells their layout.
+QImage kwinScreenArea(const QRect& area)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
+    QDBusInterface screenshots(QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
+                               QStringLiteral("org.kde.KWin.ScreenShot2"));
+    const QDBusReply<QVariantMap> layout =
+        screenshots.call(QStringLiteral("CaptureArea"), area.x(), area.y(), uint(area.width()),
+                         uint(area.height()), QVariantMap(),
+                         QVariant::fromValue(QDBusUnixFileDescriptor(ends[1])));
+    close(ends[1]);
+    QByteArray pixels;
+    pollfd readable{ends[0], POLLIN, 0};
+    char chunk[65536];
+    while (layout.isValid() && poll(&readable, 1, 5000) > 0) {
+        const ssize_t got = read(ends[0], chunk, sizeof chunk);
+        if (got <= 0)
+            break;
+        pixels.append(chunk, got);
+    }
+    close(ends[0]);
+    if (!layout.isValid()) {
+        qWarning("KWin gave no picture: %s", qPrintable(layout.error().message()));
+        return {};
+    }
+    const int width = layout.value().value(QStringLiteral("width")).toInt();
+    const int height = layout.value().value(QStringLiteral("height")).toInt();
+    const int stride = layout.value().value(QStringLiteral("stride")).toInt();
+    const auto format = QImage::Format(layout.value().value(QStringLiteral("format")).toInt());
+    if (width <= 0 || height <= 0 || pixels.size() < qsizetype(stride) * height)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, stride, format)
+        .copy();
+}
+
+// GNOME Shell's picture of an area of its screen, from its screenshot interface, which answers
+// the desktop's screenshot tool: the test takes that tool's name on the bus.
+QImage gnomeShellScreenArea(const QRect& area)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    static const bool named = bus.registerService(QStringLiteral("org.gnome.Screenshot"));
+    if (!named)
+        return {};
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("area.png"));
+    QDBusInterface screenshots(QStringLiteral("org.gnome.Shell.Screenshot"),
+                               QStringLiteral("/org/gnome/Shell/Screenshot"),
+                               QStringLiteral("org.gnome.Shell.Screenshot"));
+    const QDBusMessage answer = screenshots.call(QStringLiteral("ScreenshotArea"), area.x(), area.y(),
+                                                 area.width(), area.height(), false, file);
+    if (answer.type() != QDBusMessage::ReplyMessage || !answer.arguments().value(0).toBool()) {
+        qWarning("GNOME Shell gave no picture: %s", qPrintable(answer.errorMessage()));
+        return {};
+    }
+    return QImage(answer.arguments().value(1).toString());
+}
+
+// A picture of an area of the screen as the player sees it: from the X server, or where the game
+// runs on XWayland, from the compositor; null where the compositor offers no picture (mutter alone
+// has no screenshot interface).
+QImage screenArea(const QRect& area)
+{
+    QImage picture;
+    if (manager() == QLatin1String("kwin-wayland"))
+        picture = kwinScreenArea(area);
+    else if (manager() == QLatin1String("gnome-shell-wayland"))
+        picture = gnomeShellScreenArea(area);
+    else if (!onXWayland())
+        picture = QGuiApplication::primaryScreen()
+                      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                      .toImage();
+    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+bool picturesOfTheScreen()
+{
+    return manager() != QLatin1String("mutter-wayland");
 }
 
 xcb_window_t idOf(const QWidget& window)
@@ -111,12 +202,7 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
 {
     const int border = int(extents[0]), top = int(extents[2]);
     // A manager paints a new frame a moment after mapping it: the grab counts once it is steady.
-    const auto grab = [&] {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, outer.x(), outer.y(), outer.width(), top)
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    const auto grab = [&] { return screenArea(QRect(outer.x(), outer.y(), outer.width(), top)); };
     // Drawn (not one flat colour) and steady for five grabs in a row: mutter, compositing, and
     // KWin on a busy machine draw a frame's buttons a moment late.
     const auto drawn = [](const QImage& image) {
@@ -441,12 +527,13 @@ private slots:
     void titleBarButtons()
     {
         QFETCH(QString, window);
-        if (onXWayland())
-            QSKIP("XWayland's root window holds no picture of the title bars");
+        if (!picturesOfTheScreen())
+            QSKIP("mutter as a Wayland compositor offers no picture of its title bars");
         const Policy& policy = policies.at(manager());
         Program program;
         platform::Form& form = look::openWindow(program, window);
         QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+        QVERIFY2(!screenArea(outerFrame(idOf(form))).isNull(), "no picture of the screen");
         const Buttons seen =
             buttonsOf(outerFrame(idOf(form)), items(idOf(form), "_NET_FRAME_EXTENTS"));
 
