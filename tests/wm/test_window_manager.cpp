@@ -1,9 +1,10 @@
 // The four windows under a real window manager (openbox, xfwm4, metacity, KWin, mutter or GNOME
-// Shell, named by KORVELLO_WM; tools/with-wm starts it on the test's own X server, or mutter as a
-// Wayland compositor with XWayland), read back from the X server: each window centred by its
-// outer frame, the about box over the board, the hints and the actions the manager allows, the
-// task-bar entry, the buttons it draws in each title bar, the keyboard focus, the ties to the
-// desktop entry, and what the manager's close requests do.
+// Shell, named by KORVELLO_WM; tools/with-wm starts it on the test's own X server, or one of the
+// last three as a Wayland compositor with XWayland), read back from the X server: each window
+// centred by its outer frame, the about box over the board, the hints and the actions the manager
+// allows, the task-bar entry, the buttons it draws in each title bar (in a picture from the X
+// server, or from a Wayland compositor's own screenshot interface), the keyboard focus, the ties
+// to the desktop entry, and what the manager's close requests do.
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
@@ -11,17 +12,13 @@
 #include "wm/XClient.h"
 
 #include <map>
-#include <poll.h>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusReply>
-#include <QDBusUnixFileDescriptor>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace xclient;
 
@@ -39,61 +36,38 @@ bool onXWayland()
     return manager().endsWith(QLatin1String("-wayland"));
 }
 
-// KWin's picture of an area of its screen, from its screenshot interface, which answers a program
-// whose desktop entry asks for it (the test's, in the data folders the test's set-up names). It
-// writes the pixels into a pipe and tells their layout.
-QImage kwinScreenArea(const QRect& area)
+// A call on the session bus, answered within 5 s (the answer, or an error message). Made without
+// QDBusInterface, which first asks the service to describe itself.
+QDBusMessage callOnTheBus(const QString& service, const QString& path, const QString& interface,
+                          const QString& method, const QVariantList& arguments)
 {
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {};
-    QDBusInterface screenshots(QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
-                               QStringLiteral("org.kde.KWin.ScreenShot2"));
-    const QDBusReply<QVariantMap> layout =
-        screenshots.call(QStringLiteral("CaptureArea"), area.x(), area.y(), uint(area.width()),
-                         uint(area.height()), QVariantMap(),
-                         QVariant::fromValue(QDBusUnixFileDescriptor(ends[1])));
-    close(ends[1]);
-    QByteArray pixels;
-    pollfd readable{ends[0], POLLIN, 0};
-    char chunk[65536];
-    while (layout.isValid() && poll(&readable, 1, 5000) > 0) {
-        const ssize_t got = read(ends[0], chunk, sizeof chunk);
-        if (got <= 0)
-            break;
-        pixels.append(chunk, got);
-    }
-    close(ends[0]);
-    if (!layout.isValid()) {
-        qWarning("KWin gave no picture: %s", qPrintable(layout.error().message()));
-        return {};
-    }
-    const int width = layout.value().value(QStringLiteral("width")).toInt();
-    const int height = layout.value().value(QStringLiteral("height")).toInt();
-    const int stride = layout.value().value(QStringLiteral("stride")).toInt();
-    const auto format = QImage::Format(layout.value().value(QStringLiteral("format")).toInt());
-    if (width <= 0 || height <= 0 || pixels.size() < qsizetype(stride) * height)
-        return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, stride, format)
-        .copy();
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+}
+
+bool answered(const QDBusMessage& answer)
+{
+    return answer.type() == QDBusMessage::ReplyMessage;
 }
 
 // GNOME Shell's picture of an area of its screen, from its screenshot interface, which answers
-// the desktop's screenshot tool: the test takes that tool's name on the bus.
+// the desktop's screenshot tool: the test takes that tool's name on the bus for the call.
 QImage gnomeShellScreenArea(const QRect& area)
 {
+    const QString tool = QStringLiteral("org.gnome.Screenshot");
     QDBusConnection bus = QDBusConnection::sessionBus();
-    static const bool named = bus.registerService(QStringLiteral("org.gnome.Screenshot"));
-    if (!named)
+    if (!bus.registerService(tool))
         return {};
+    const auto giveBack = qScopeGuard([&] { bus.unregisterService(tool); });
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("area.png"));
-    QDBusInterface screenshots(QStringLiteral("org.gnome.Shell.Screenshot"),
-                               QStringLiteral("/org/gnome/Shell/Screenshot"),
-                               QStringLiteral("org.gnome.Shell.Screenshot"));
-    const QDBusMessage answer = screenshots.call(QStringLiteral("ScreenshotArea"), area.x(), area.y(),
-                                                 area.width(), area.height(), false, file);
-    if (answer.type() != QDBusMessage::ReplyMessage || !answer.arguments().value(0).toBool()) {
+    const QString shell = QStringLiteral("org.gnome.Shell.Screenshot");
+    const QDBusMessage answer =
+        callOnTheBus(shell, QStringLiteral("/org/gnome/Shell/Screenshot"), shell,
+                     QStringLiteral("ScreenshotArea"),
+                     {area.x(), area.y(), area.width(), area.height(), false, file});
+    if (!answered(answer) || !answer.arguments().value(0).toBool()) {
         qWarning("GNOME Shell gave no picture: %s", qPrintable(answer.errorMessage()));
         return {};
     }
@@ -101,14 +75,13 @@ QImage gnomeShellScreenArea(const QRect& area)
 }
 
 // A picture of an area of the screen as the player sees it: from the X server, or where the game
-// runs on XWayland, from the compositor; null where the compositor offers no picture (mutter alone
-// has no screenshot interface).
+// runs on XWayland, from the compositor; null where the compositor offers no picture. mutter alone
+// has no screenshot interface; KWin's, opened to a program by its desktop entry, stopped answering
+// after a few pictures of a still screen.
 QImage screenArea(const QRect& area)
 {
     QImage picture;
-    if (manager() == QLatin1String("kwin-wayland"))
-        picture = kwinScreenArea(area);
-    else if (manager() == QLatin1String("gnome-shell-wayland"))
+    if (manager() == QLatin1String("gnome-shell-wayland"))
         picture = gnomeShellScreenArea(area);
     else if (!onXWayland())
         picture = QGuiApplication::primaryScreen()
@@ -119,7 +92,7 @@ QImage screenArea(const QRect& area)
 
 bool picturesOfTheScreen()
 {
-    return manager() != QLatin1String("mutter-wayland");
+    return !onXWayland() || manager() == QLatin1String("gnome-shell-wayland");
 }
 
 xcb_window_t idOf(const QWidget& window)
@@ -216,6 +189,8 @@ Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
     for (int i = 0, same = 0; i < 60 && same < 5; ++i) {
         QTest::qWait(100);
         QImage next = grab();
+        if (next.isNull())
+            return {};
         same = next == bar && drawn(next) ? same + 1 : 0;
         bar = std::move(next);
     }
@@ -284,16 +259,71 @@ public:
     }
 };
 
+// mutter's remote-desktop session of the test's own, which presses keys as a keyboard of the
+// compositor does, started once; an empty path where it cannot start. mutter ends it when the
+// test leaves the bus.
+QString mutterKeyboard()
+{
+    static const QString session = [] {
+        const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+        const QDBusMessage created = callOnTheBus(service, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+                                                  service, QStringLiteral("CreateSession"), {});
+        const QString path = answered(created)
+                                 ? created.arguments().value(0).value<QDBusObjectPath>().path()
+                                 : QString();
+        const bool started =
+            !path.isEmpty() &&
+            answered(callOnTheBus(service, path, service + QStringLiteral(".Session"),
+                                  QStringLiteral("Start"), {}));
+        return started ? path : QString();
+    }();
+    return session;
+}
+
+// Keys for the window manager's bindings: on the X server, or on XWayland through mutter's
+// remote desktop (XWayland hands keys faked there to its clients, not to the compositor). Says
+// whether they could be pressed.
+bool pressManagerKeys(std::initializer_list<uint32_t> keysyms)
+{
+    if (!onXWayland()) {
+        pressKeys(keysyms);
+        return true;
+    }
+    const QString session = mutterKeyboard();
+    if (session.isEmpty())
+        return false;
+    const auto press = [&session](uint32_t keysym, bool down) {
+        return answered(callOnTheBus(QStringLiteral("org.gnome.Mutter.RemoteDesktop"), session,
+                                     QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"),
+                                     QStringLiteral("NotifyKeyboardKeysym"), {uint(keysym), down}));
+    };
+    bool pressed = true;
+    for (uint32_t keysym : keysyms)
+        pressed &= press(keysym, true);
+    for (auto keysym = std::rbegin(keysyms); keysym != std::rend(keysyms); ++keysym)
+        pressed &= press(*keysym, false);
+    return pressed;
+}
+
+// Whether the test can press keys for the manager's bindings: KWin on Wayland takes faked keys
+// only from a Wayland client of its own.
+bool managerKeysReach()
+{
+    return manager() != QLatin1String("kwin-wayland");
+}
+
 // A close request the way `way` names: "_NET_CLOSE_WINDOW" from a task bar, which the manager
-// handles; "Alt+F4", the manager's key; "WM_DELETE_WINDOW", what the manager then sends.
-void askToClose(const QString& way, xcb_window_t window)
+// handles; "Alt+F4", the manager's key; "WM_DELETE_WINDOW", what the manager then sends. Says
+// whether the request went out.
+bool askToClose(const QString& way, xcb_window_t window)
 {
     if (way == QLatin1String("Alt+F4"))
-        pressKeys({KeyAltL, KeyF4});
-    else if (way == QLatin1String("WM_DELETE_WINDOW"))
+        return pressManagerKeys({KeyAltL, KeyF4});
+    if (way == QLatin1String("WM_DELETE_WINDOW"))
         sendDeleteWindow(window);
     else
         requestClose(window);
+    return true;
 }
 
 constexpr const char* CloseWays[] = {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_WINDOW"};
@@ -301,7 +331,7 @@ constexpr const char* CloseWays[] = {"_NET_CLOSE_WINDOW", "Alt+F4", "WM_DELETE_W
 // Whether the test can ask the running manager to close a window this way.
 bool canAsk(const QString& way)
 {
-    return !(onXWayland() && way == QLatin1String("Alt+F4"));
+    return managerKeysReach() || way != QLatin1String("Alt+F4");
 }
 
 void addCloseWays()
@@ -528,7 +558,7 @@ private slots:
     {
         QFETCH(QString, window);
         if (!picturesOfTheScreen())
-            QSKIP("mutter as a Wayland compositor offers no picture of its title bars");
+            QSKIP("the compositor offers the test no picture of its title bars");
         const Policy& policy = policies.at(manager());
         Program program;
         platform::Form& form = look::openWindow(program, window);
@@ -682,14 +712,14 @@ private slots:
     {
         QFETCH(QString, way);
         if (!canAsk(way))
-            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
+            QSKIP("KWin on Wayland takes no keys faked on XWayland for its bindings");
         Program program;
         MainForm& board =
             static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
         QVERIFY(waitUntilFramedAndFocused(idOf(board)));
         const QRect before = outerFrame(idOf(board));
         const QString status = board.controls().get<platform::Label>("Status").Caption();
-        askToClose(way, idOf(board));
+        QVERIFY(askToClose(way, idOf(board)));
         QTest::qWait(700); // the manager's round trip, and the program's answer to it
         QVERIFY(!board.isUnloaded());
         QVERIFY(board.isVisible());
@@ -704,11 +734,11 @@ private slots:
     {
         QFETCH(QString, way);
         if (!canAsk(way))
-            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
+            QSKIP("KWin on Wayland takes no keys faked on XWayland for its bindings");
         Program program;
         QPointer<platform::Form> box = &look::openWindow(program, QStringLiteral("About"));
         QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
-        askToClose(way, idOf(*box));
+        QVERIFY(askToClose(way, idOf(*box)));
         QTRY_VERIFY(!box || static_cast<About*>(box.data())->isUnloaded());
         QVERIFY(program.mainForm->isVisible());
         QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
@@ -733,7 +763,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, way);
         if (!canAsk(way))
-            QSKIP("keys faked on XWayland do not reach the compositor's bindings");
+            QSKIP("KWin on Wayland takes no keys faked on XWayland for its bindings");
         QProcess child;
         child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {window});
         QVERIFY(QTest::qWaitFor(
@@ -742,7 +772,7 @@ private slots:
         QVERIFY2(ready.startsWith(QLatin1String("ready ")),
                  qPrintable(ready + child.readAllStandardError()));
         const auto id = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
-        askToClose(way, id);
+        QVERIFY(askToClose(way, id));
         QVERIFY2(child.waitForFinished(10000), "the program did not end");
         const QString rest = QString::fromUtf8(child.readAllStandardOutput());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit,
