@@ -678,16 +678,23 @@ private slots:
         environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(id));
         child.setProcessEnvironment(environment);
         child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {QStringLiteral("names")});
+        xcb_window_t window = XCB_WINDOW_NONE;
+        // Ended as a player ends it, by closing its window: metacity 3.46 dies of an X error now
+        // and then when a client it manages is killed.
         const auto stop = qScopeGuard([&] {
-            child.kill();
-            child.waitForFinished();
+            if (window != XCB_WINDOW_NONE)
+                sendDeleteWindow(window);
+            if (!child.waitForFinished(10000)) {
+                child.kill();
+                child.waitForFinished();
+            }
         });
         QVERIFY(QTest::qWaitFor(
             [&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 20000));
         const QString ready = QString::fromUtf8(child.readLine()).trimmed();
         QVERIFY2(ready.startsWith(QLatin1String("ready ")),
                  qPrintable(ready + child.readAllStandardError()));
-        const auto window = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
+        window = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
 
         const QByteArray entry = KORVELLO_APP_ID;
         // Instance and class, each ending in a null.
