@@ -56,6 +56,12 @@ int countOf(const std::vector<uint32_t>& items, uint32_t item)
     return static_cast<int>(std::count(items.begin(), items.end(), item));
 }
 
+// The board, the one window without a close box and the one with a task-bar entry.
+bool isBoard(const QString& window)
+{
+    return window == QLatin1String("MainForm");
+}
+
 } // namespace
 
 class WindowSystemTest : public QObject {
@@ -66,19 +72,11 @@ private slots:
 
     // The board is a normal window with its own task-bar entry, where the player finds the game
     // again; the side windows are dialogs without one.
-    void taskBarEntry_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("listed");
-        QTest::newRow("StartUp") << "StartUp" << false;
-        QTest::newRow("Orientation") << "Orientation" << false;
-        QTest::newRow("MainForm") << "MainForm" << true;
-        QTest::newRow("About") << "About" << false;
-    }
+    void taskBarEntry_data() { look::addWindowRows(); }
     void taskBarEntry()
     {
         QFETCH(QString, window);
-        QFETCH(bool, listed);
+        const bool listed = isBoard(window);
         Program program;
         platform::Form& form = look::openWindow(program, window);
         QCOMPARE(countOf(xProperty(form, "_NET_WM_STATE"), atom("_NET_WM_STATE_SKIP_TASKBAR")),
@@ -119,22 +117,14 @@ private slots:
         QCOMPARE(QSize(int(hints[7]), int(hints[8])), device);
     }
 
-    void titleBarButtons_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("StartUp") << "StartUp" << true;
-        QTest::newRow("Orientation") << "Orientation" << true;
-        QTest::newRow("MainForm") << "MainForm" << false;
-        QTest::newRow("About") << "About" << true;
-    }
+    void titleBarButtons_data() { look::addWindowRows(); }
     // A window manager offers the functions the hint's functions word allows and shows buttons
     // only for those; a word whose flag bit is clear allows everything. The size is fixed by the
     // size hints above, so resizing may stay among the functions.
     void titleBarButtons()
     {
         QFETCH(QString, window);
-        QFETCH(bool, closeBox);
+        const bool closeBox = !isBoard(window);
         Program program;
         platform::Form& form = look::openWindow(program, window);
         const std::vector<uint32_t> motif = xProperty(form, "_MOTIF_WM_HINTS");
