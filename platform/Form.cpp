@@ -55,6 +55,9 @@ constexpr std::chrono::milliseconds FrameDrawnPoll{4};
 // milliseconds.
 constexpr std::chrono::milliseconds WithdrawnBound{250};
 
+// How long a first show waits for the X server's time; the server answers within milliseconds.
+constexpr std::chrono::milliseconds ServerTimeBound{200};
+
 // How long a form restates its place to a manager that took over, and how often.
 constexpr std::chrono::milliseconds ReplacedBound{3000};
 constexpr std::chrono::milliseconds ReplacedPoll{50};
@@ -240,6 +243,8 @@ std::optional<QMargins> Form::frameAsked() const
 
 void Form::Show()
 {
+    if (!testAttribute(Qt::WA_WState_ExplicitShowHide))
+        knowServerTimeBeforeFirstShow(*this, ServerTimeBound);
     if (!isVisible() && hasCloseBox()) {
         keepOffTaskBar(*this);
         if (testAttribute(Qt::WA_WState_ExplicitShowHide))

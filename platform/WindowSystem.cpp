@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
@@ -183,6 +184,19 @@ private:
     xcb_window_t root;
     xcb_atom_t check;
     std::function<void()> changed;
+};
+
+// Notes the first X property change notice Qt handles: Qt takes the server's time from each.
+class ServerTimeWatch : public QAbstractNativeEventFilter {
+public:
+    bool seen = false;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!seen && type == "xcb_generic_event_t")
+            seen = (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) ==
+                   XCB_PROPERTY_NOTIFY;
+        return false;
+    }
 };
 
 } // namespace
@@ -406,6 +420,32 @@ std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono:
         }))
         return std::nullopt;
     return toLogical(window, answer);
+}
+
+void knowServerTimeBeforeFirstShow(const QWidget& window, std::chrono::milliseconds bound)
+{
+    const auto x = x11(window);
+    if (!x || managerOf(*x) == XCB_WINDOW_NONE)
+        return;
+    static ServerTimeWatch watch;
+    static const bool installed = (qApp->installNativeEventFilter(&watch), true);
+    (void)installed;
+    if (watch.seen)
+        return;
+    const xcb_atom_t userTimeWindow = atom(x->connection, "_NET_WM_USER_TIME_WINDOW");
+    const xcb_atom_t supported = atom(x->connection, "_NET_SUPPORTED");
+    if (!contains(items(x->connection, x->root, supported, XCB_ATOM_ATOM), userTimeWindow))
+        return;
+    // Appending nothing changes nothing but still brings a change notice, with the time (ICCCM
+    // 2.1); WM_CLASS is always 8-bit STRING.
+    xcb_change_property(x->connection, XCB_PROP_MODE_APPEND, x->window, XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(x->connection);
+    // Only window-system events; no input is taken before the window is there to take it.
+    pollUntil(bound, [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return watch.seen;
+    });
 }
 
 } // namespace platform

@@ -86,4 +86,13 @@ void whenWindowManagerChanges(std::function<void()> changed);
 // in time or the window system is not X11.
 std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono::milliseconds bound);
 
+// Lets Qt learn the X server's time, waiting at most `bound`, before the program's first window
+// is mapped: Qt names a window's user-time window (_NET_WM_USER_TIME_WINDOW) when it maps it only
+// once it knows the time, and otherwise at the window's first key press. mutter, GNOME Shell and
+// metacity read a user-time window named on a window they already manage without guarding
+// against its end, and exit when the program ends at that moment (a first key press of Alt+F4).
+// Only under a manager that reads user-time windows, and only until Qt has the time; elsewhere
+// a no-op.
+void knowServerTimeBeforeFirstShow(const QWidget& window, std::chrono::milliseconds bound);
+
 } // namespace platform

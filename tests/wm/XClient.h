@@ -211,7 +211,7 @@ inline void pressKeys(std::initializer_list<uint32_t> keysyms)
     xcb_flush(connection());
 }
 
-enum : uint32_t { KeyAltL = 0xffe9, KeyF4 = 0xffc1, KeyEscape = 0xff1b };
+enum : uint32_t { KeyAltL = 0xffe9, KeyF4 = 0xffc1, KeyEscape = 0xff1b, KeyShiftL = 0xffe1 };
 
 // Moves the pointer to a place on the screen and presses and releases a mouse button there.
 inline void clickAt(QPoint place, uint8_t button)

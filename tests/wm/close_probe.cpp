@@ -1,25 +1,36 @@
 // A helper for test_window_manager: runs the real program to the names window ("names") or, by
 // its Start button, to the rules window ("rules"), waits until the window manager has framed it
 // and given it the keyboard focus, and prints "ready WINDOW-ID". The test then closes the window
-// the way a player does, through the manager, and reads how the program ended.
+// the way a player does, through the manager, and reads how the program ended. With "watched",
+// it prints "made WINDOW-ID" once the names window is made, and shows it only after a line on
+// its input, read without handling any event meanwhile.
 
 #include "app/Program.h"
 #include "platform/Application.h"
 #include "wm/XClient.h"
 
 #include <cstdio>
+#include <string_view>
 #include <QTest>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     const QString window = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool watched = argc > 2 && argv[2] == std::string_view("watched");
     if (window != QLatin1String("names") && window != QLatin1String("rules")) {
-        std::fprintf(stderr, "usage: close_probe names|rules\n");
+        std::fprintf(stderr, "usage: close_probe names|rules [watched]\n");
         return 2;
     }
     auto app = platform::startApplication(argc, argv);
     Program program;
+    if (watched) {
+        std::printf("made %u\n", static_cast<unsigned>(program.startUp->winId()));
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 3;
+    }
     program.start();
     QTimer::singleShot(0, [&] {
         platform::Form* form = &*program.startUp;

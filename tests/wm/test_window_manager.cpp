@@ -12,6 +12,7 @@
 #include "wm/XClient.h"
 
 #include <map>
+#include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -339,6 +340,90 @@ void addCloseWays()
     for (const char* way : CloseWays)
         QTest::newRow(way) << QString::fromLatin1(way);
 }
+
+// The real program in a child (the close probe), run to its names or rules window framed and
+// focused. Left running at the end, it is ended as a player ends it, by closing that window.
+struct Probe {
+    QProcess child;
+    xcb_window_t window = XCB_WINDOW_NONE;
+
+    // Starts the probe with its arguments ("names" or "rules", then "watched" to have it wait for
+    // a line on its input once the names window is made); its first line.
+    QString start(const QStringList& arguments)
+    {
+        child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), arguments);
+        return nextLine();
+    }
+    // The probe's next line, or what it said instead; "ready WINDOW-ID" sets `window`.
+    QString nextLine()
+    {
+        if (!QTest::qWaitFor(
+                [&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 20000))
+            return QStringLiteral("no answer");
+        if (!child.canReadLine())
+            return QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
+        const QString line = QString::fromUtf8(child.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("ready ")))
+            window = idIn(line);
+        return line;
+    }
+    static xcb_window_t idIn(const QString& line)
+    {
+        return static_cast<xcb_window_t>(line.section(u' ', 1, 1).toUInt());
+    }
+    ~Probe()
+    {
+        if (child.state() == QProcess::NotRunning)
+            return;
+        if (window != XCB_WINDOW_NONE)
+            sendDeleteWindow(window);
+        if (!child.waitForFinished(10000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+    }
+};
+
+// What a client watching another's window sees happen to it, in order: "map" for each time it
+// is mapped, and the name of each property changed.
+class WindowHistory : public QAbstractNativeEventFilter {
+public:
+    // Watching has begun at the X server when this returns.
+    explicit WindowHistory(xcb_window_t window) : window(window)
+    {
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        free(xcb_request_check(connection(), xcb_change_window_attributes_checked(
+                                                 connection(), window, XCB_CW_EVENT_MASK, &mask)));
+        qApp->installNativeEventFilter(this);
+    }
+    ~WindowHistory() override { qApp->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_MAP_NOTIFY && static_cast<const xcb_map_notify_event_t*>(message)->window == window)
+            seen << "map";
+        if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+            if (notice->window == window)
+                seen << atomName(notice->atom);
+        }
+        return false;
+    }
+    // What has been seen so far, after a round trip to the X server.
+    QByteArrayList events()
+    {
+        free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+        QCoreApplication::processEvents();
+        return seen;
+    }
+
+private:
+    xcb_window_t window;
+    QByteArrayList seen;
+};
 
 // A control of one of the four windows, by its name as "Player(0)" or "OK".
 QWidget& controlOf(platform::Form& form, const QString& control)
@@ -673,28 +758,13 @@ private slots:
     {
         StartupNotices notices;
         const QByteArray id = "korvello-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "_TIME0";
-        QProcess child;
+        Probe probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(id));
-        child.setProcessEnvironment(environment);
-        child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {QStringLiteral("names")});
-        xcb_window_t window = XCB_WINDOW_NONE;
-        // Ended as a player ends it, by closing its window: metacity 3.46 dies of an X error now
-        // and then when a client it manages is killed.
-        const auto stop = qScopeGuard([&] {
-            if (window != XCB_WINDOW_NONE)
-                sendDeleteWindow(window);
-            if (!child.waitForFinished(10000)) {
-                child.kill();
-                child.waitForFinished();
-            }
-        });
-        QVERIFY(QTest::qWaitFor(
-            [&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 20000));
-        const QString ready = QString::fromUtf8(child.readLine()).trimmed();
-        QVERIFY2(ready.startsWith(QLatin1String("ready ")),
-                 qPrintable(ready + child.readAllStandardError()));
-        window = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
+        probe.child.setProcessEnvironment(environment);
+        const QString ready = probe.start({QStringLiteral("names")});
+        QVERIFY2(probe.window != XCB_WINDOW_NONE, qPrintable(ready));
+        const xcb_window_t window = probe.window;
 
         const QByteArray entry = KORVELLO_APP_ID;
         // Instance and class, each ending in a null.
@@ -706,6 +776,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(notices.received().contains(removed), 5000);
         QVERIFY(viewable(window));
         QCOMPARE(notices.received().count(removed), 1);
+    }
+
+    // The first window is mapped with its user-time window named, and keeps it at its first key
+    // press: mutter, GNOME Shell and metacity read a user-time window named on a window they
+    // manage unguarded, and exit when the program has ended meanwhile (a first key press of
+    // Alt+F4). The probe waits, once the window is made, until the test watches it.
+    void userTimeWindowNamedBeforeMapping()
+    {
+        if (!atomNames(root(), "_NET_SUPPORTED").contains("_NET_WM_USER_TIME_WINDOW"))
+            QSKIP("this manager reads no user-time windows");
+        Probe probe;
+        const QString made = probe.start({QStringLiteral("names"), QStringLiteral("watched")});
+        QVERIFY2(made.startsWith(QLatin1String("made ")), qPrintable(made));
+        const xcb_window_t id = Probe::idIn(made);
+        WindowHistory history(id);
+        probe.child.write("watched\n");
+        const QString ready = probe.nextLine();
+        QVERIFY2(probe.window == id, qPrintable(ready));
+
+        const std::vector<uint32_t> named = items(id, "_NET_WM_USER_TIME_WINDOW");
+        QCOMPARE(named.size(), size_t(1));
+        const std::vector<uint32_t> shownAt = items(named[0], "_NET_WM_USER_TIME");
+        pressKeys({KeyShiftL});
+        // The key's time is kept on the window named when the window was mapped.
+        QTRY_VERIFY_WITH_TIMEOUT(items(named[0], "_NET_WM_USER_TIME") != shownAt, 5000);
+        const QByteArrayList seen = history.events();
+        const auto naming = seen.indexOf("_NET_WM_USER_TIME_WINDOW");
+        QVERIFY2(naming >= 0 && naming < seen.indexOf("map"), seen.join(' ').constData());
+        QCOMPARE(seen.lastIndexOf("_NET_WM_USER_TIME_WINDOW"), naming);
     }
 
     // The board has no close box: a close through the manager, from a task bar or by Alt+F4, or
@@ -771,14 +870,11 @@ private slots:
         QFETCH(QString, way);
         if (!canAsk(way))
             QSKIP("KWin on Wayland takes no keys faked on XWayland for its bindings");
-        QProcess child;
-        child.start(QStringLiteral(KORVELLO_CLOSE_PROBE), {window});
-        QVERIFY(QTest::qWaitFor(
-            [&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 20000));
-        const QString ready = QString::fromUtf8(child.readLine()).trimmed();
-        QVERIFY2(ready.startsWith(QLatin1String("ready ")),
-                 qPrintable(ready + child.readAllStandardError()));
-        const auto id = static_cast<xcb_window_t>(ready.section(u' ', 1).toUInt());
+        Probe probe;
+        const QString ready = probe.start({window});
+        QVERIFY2(probe.window != XCB_WINDOW_NONE, qPrintable(ready));
+        QProcess& child = probe.child;
+        const xcb_window_t id = probe.window;
         QVERIFY(askToClose(way, id));
         QVERIFY2(child.waitForFinished(10000), "the program did not end");
         const QString rest = QString::fromUtf8(child.readAllStandardOutput());
