@@ -189,6 +189,7 @@ private:
 // Notes the first X property change notice Qt handles: Qt takes the server's time from each.
 class ServerTimeWatch : public QAbstractNativeEventFilter {
 public:
+    ServerTimeWatch() { qApp->installNativeEventFilter(this); }
     bool seen = false;
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
@@ -428,8 +429,6 @@ void knowServerTimeBeforeFirstShow(const QWidget& window, std::chrono::milliseco
     if (!x || managerOf(*x) == XCB_WINDOW_NONE)
         return;
     static ServerTimeWatch watch;
-    static const bool installed = (qApp->installNativeEventFilter(&watch), true);
-    (void)installed;
     if (watch.seen)
         return;
     const xcb_atom_t userTimeWindow = atom(x->connection, "_NET_WM_USER_TIME_WINDOW");
