@@ -86,6 +86,20 @@ QByteArray managerName()
     return check.empty() ? QByteArray() : textOf(check[0], "_NET_WM_NAME");
 }
 
+// How a window stands, for a failure's message: what holds it, whether it is shown, and what the
+// manager has set on it.
+QString describe(xcb_window_t window, xcb_window_t oldFrame)
+{
+    const auto state = items(window, "WM_STATE");
+    return QStringLiteral("parent 0x%1 (frame before 0x%2, root 0x%3), %4, WM_STATE %5, actions %6")
+        .arg(parentOf(window), 0, 16)
+        .arg(oldFrame, 0, 16)
+        .arg(root(), 0, 16)
+        .arg(viewable(window) ? QStringLiteral("viewable") : QStringLiteral("not viewable"))
+        .arg(state.empty() ? QStringLiteral("none") : QString::number(state[0]))
+        .arg(QString::fromLatin1(atomNames(window, "_NET_WM_ALLOWED_ACTIONS").join(' ')));
+}
+
 } // namespace
 
 class ManagerReplacedTest : public QObject {
@@ -148,7 +162,7 @@ private slots:
                            !items(window, "_NET_WM_ALLOWED_ACTIONS").empty();
                 },
                 10000);
-            QVERIFY2(framed, name);
+            QVERIFY2(framed, qPrintable(QString::fromLatin1(name) + u' ' + describe(window, oldFrame)));
             // A moment for the program to answer the new manager.
             QTest::qWait(300);
             // The frame the new manager drew, where the one before was gone.
