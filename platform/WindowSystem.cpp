@@ -425,11 +425,13 @@ std::optional<QMargins> frameBeforeFirstShow(const QWidget& window, std::chrono:
 
 void knowServerTimeBeforeFirstShow(const QWidget& window, std::chrono::milliseconds bound)
 {
-    const auto x = x11(window);
-    if (!x || managerOf(*x) == XCB_WINDOW_NONE)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     static ServerTimeWatch watch;
     if (watch.seen)
+        return;
+    const auto x = x11(window);
+    if (!x || managerOf(*x) == XCB_WINDOW_NONE)
         return;
     const xcb_atom_t userTimeWindow = atom(x->connection, "_NET_WM_USER_TIME_WINDOW");
     const xcb_atom_t supported = atom(x->connection, "_NET_SUPPORTED");
