@@ -1,6 +1,6 @@
 #include "app/Module.h"
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "forms/MainForm.h"
 #include "forms/Orientation.h"
 #include "forms/StartUp.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 class Program {
 public:

@@ -1,6 +1,6 @@
 #include "app/Program.h"
-#include "platform/Application.h"
-#include "platform/CommandLine.h"
+#include "platform/program/Application.h"
+#include "platform/program/CommandLine.h"
 
 int main(int argc, char** argv)
 {

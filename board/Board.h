@@ -2,8 +2,8 @@
 // The board's state and procedures: the turn cycle, the dice roll and the settlement of a turn.
 // It drives the board window's controls through the platform layer and owns no widget.
 
-#include "platform/ControlArray.h"
-#include "platform/Controls.h"
+#include "platform/controls/ControlArray.h"
+#include "platform/controls/Controls.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,8 @@ struct BoardControls {
     platform::ControlArray<platform::Line> Line5, Line6, Line7, Line8;
     platform::ControlArray<platform::Label> NameLabel;
     platform::ControlArray<platform::Label> Score;
-    platform::ControlArray<platform::Label> Trial; // player*3 + counter (0 trials, 1 hits, 2 big hits)
+    platform::ControlArray<platform::Label>
+        Trial; // player*3 + counter (0 trials, 1 hits, 2 big hits)
     platform::Label* Status = nullptr;
     platform::Label* GetValueLabel = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "board/Board.h"
 #include "board/NumberText.h"
-#include "platform/Translations.h"
+#include "platform/program/Translations.h"
 #include "platform/sound/Sound.h"
 
 #include <QCoreApplication>
 
-using platform::sndPlaySoundA;
 using platform::SND_SYNC;
+using platform::sndPlaySoundA;
 
 // Both procedures process no event: their sounds play synchronously, and the labels that must
 // show meanwhile are repainted at once.

@@ -1,15 +1,15 @@
 #include "app/Module.h"
 #include "board/Board.h"
-#include "platform/Events.h"
-#include "platform/Random.h"
-#include "platform/Translations.h"
+#include "platform/controls/Events.h"
+#include "platform/program/Random.h"
+#include "platform/program/Translations.h"
 #include "platform/sound/Sound.h"
 
-#include <QCoreApplication>
 #include <cmath>
+#include <QCoreApplication>
 
-using platform::sndPlaySoundA;
 using platform::SND_ASYNC;
+using platform::sndPlaySoundA;
 
 void Board::Load()
 {
@@ -88,9 +88,9 @@ void Board::ShowCurrentPlayer()
         c.Line7(i).setVisible(current);
         c.Line8(i).setVisible(current);
     }
-    c.Status->setCaption(platform::translateWithPlace(
-        "Board", QT_TRANSLATE_NOOP("Board", "%1 さんの番です."),
-        PlayerName[static_cast<std::size_t>(CurrentPlayer)]));
+    c.Status->setCaption(
+        platform::translateWithPlace("Board", QT_TRANSLATE_NOOP("Board", "%1 さんの番です."),
+                                     PlayerName[static_cast<std::size_t>(CurrentPlayer)]));
 }
 
 void Board::UpdateStartStopButtons()

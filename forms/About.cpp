@@ -1,7 +1,7 @@
 #include "forms/About.h"
 
 #include "forms/AboutLayout.h"
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 
 using namespace platform;
 
@@ -19,8 +19,7 @@ Form& withBoxLook(Form& box)
 } // namespace
 
 About::About()
-    : Form(tr("About"), 6120, 1800, CloseBox::Unloads),
-      layout(withBoxLook(*this), aboutControls())
+    : Form(tr("About"), 6120, 1800, CloseBox::Unloads), layout(withBoxLook(*this), aboutControls())
 {
     auto& ok = layout.get<CommandButton>("Command1");
     connect(&ok, &CommandButton::clicked, this, [this] { Command1_Click(); });
@@ -28,4 +27,7 @@ About::About()
     readAsDialog(*this, labelTexts(staticMetaObject.className(), aboutControls()));
 }
 
-void About::Command1_Click() { Hide(); }
+void About::Command1_Click()
+{
+    Hide();
+}

@@ -2,8 +2,8 @@
 // The about box: the game's title with its version, two credit lines and OK. Not modal. OK hides
 // it; its close box unloads it, so the board must reach it through a FormRef.
 
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "platform/controls/Form.h"
+#include "platform/layout/Layout.h"
 
 class About : public platform::Form {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The about box's layout: every control at its place in twips.
 
-#include "platform/Layout.h"
+#include "platform/layout/Layout.h"
 
 #include <span>
 

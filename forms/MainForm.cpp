@@ -2,9 +2,9 @@
 
 #include "app/Module.h"
 #include "forms/MainFormLayout.h"
-#include "platform/Accessibility.h"
-#include "platform/Events.h"
-#include "platform/MessageBox.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/controls/Events.h"
+#include "platform/controls/MessageBox.h"
 
 using namespace platform;
 
@@ -38,7 +38,8 @@ MainForm::MainForm()
     const auto button = [this](int i) { return &layout.get<CommandButton>("StartStopButton", i); };
     const auto picture = [this](int i) { return &layout.get<PictureBox>("DaisA", i); };
     for (int i = 0; i < 4; ++i)
-        connect(button(i), &CommandButton::clicked, this, [this, i] { board.StartStopButton_Click(i); });
+        connect(button(i), &CommandButton::clicked, this,
+                [this, i] { board.StartStopButton_Click(i); });
     connect(&layout.get<CommandButton>("Command1"), &CommandButton::clicked, this,
             [this] { Command1_Click(); });
     connect(&layout.get<CommandButton>("ExitButton"), &CommandButton::clicked, this,

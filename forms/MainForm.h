@@ -3,8 +3,8 @@
 
 #include "board/Board.h"
 #include "forms/About.h"
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "platform/controls/Form.h"
+#include "platform/layout/Layout.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The board window's layout: every control and line at its place in twips.
 
-#include "platform/Layout.h"
+#include "platform/layout/Layout.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "app/Module.h"
 #include "forms/OrientationLayout.h"
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 
 using namespace platform;
 
@@ -13,9 +13,16 @@ Orientation::Orientation()
       layout(*this, orientationControls())
 {
     setFocusOrder({&OK()});
-    readAsDialog(*this, labelTexts(staticMetaObject.className(), orientationControls())); // the rules are the window's text
+    readAsDialog(*this, labelTexts(staticMetaObject.className(),
+                                   orientationControls())); // the rules are the window's text
 }
 
-void Orientation::Load() { CenterForm(*this); }
+void Orientation::Load()
+{
+    CenterForm(*this);
+}
 
-CommandButton& Orientation::OK() const { return layout.get<CommandButton>("OK"); }
+CommandButton& Orientation::OK() const
+{
+    return layout.get<CommandButton>("OK");
+}

@@ -2,8 +2,8 @@
 // The rules window: seven lines of rules and the OK button that leads to the board. What OK
 // leads to is the program's flow (app/Program), not this window's.
 
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "platform/controls/Form.h"
+#include "platform/layout/Layout.h"
 
 class Orientation : public platform::Form {
     Q_OBJECT

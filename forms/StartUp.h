@@ -2,8 +2,8 @@
 // The names window: two text boxes for the players' names and the button that starts the game.
 // What the button leads to is the program's flow (app/Program), not this window's.
 
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "platform/controls/Form.h"
+#include "platform/layout/Layout.h"
 
 class StartUp : public platform::Form {
     Q_OBJECT

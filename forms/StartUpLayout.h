@@ -1,7 +1,7 @@
 #pragma once
 // The names window's layout: every control at its place in twips.
 
-#include "platform/Layout.h"
+#include "platform/layout/Layout.h"
 
 #include <span>
 

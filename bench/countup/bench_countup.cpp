@@ -3,14 +3,14 @@
 
 #include "app/Module.h"
 #include "forms/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/program/Application.h"
+#include "platform/program/Random.h"
 #include "platform/sound/WaveLoader.h"
 
-#include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -38,7 +38,8 @@ int main(int argc, char** argv)
 {
     auto app = platform::startApplication(argc, argv);
     const auto click = platform::loadWave(
-        (QCoreApplication::applicationDirPath() + "/../share/korvello/sounds/Chick.wav").toStdString());
+        (QCoreApplication::applicationDirPath() + "/../share/korvello/sounds/Chick.wav")
+            .toStdString());
     if (!click)
         return 1;
     MainForm form;

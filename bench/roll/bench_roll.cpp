@@ -3,22 +3,22 @@
 
 #include "app/Module.h"
 #include "forms/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/program/Application.h"
+#include "platform/program/Random.h"
 #include "platform/sound/Sound.h"
 
-#include <QElapsedTimer>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+#include <QTimer>
 #include <vector>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
-#include <QScreen>
-#include <QTest>
-#include <QPushButton>
-#include <QTimer>
-#include <cstdio>
 
 namespace {
 constexpr int Seconds = 2;
@@ -67,7 +67,8 @@ std::vector<double> stopLatencies(MainForm& form, int rolls)
             clicked = Clock::now();
         });
         QTest::mouseClick(&button, Qt::LeftButton); // returns when the roll has ended
-        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - clicked).count());
+        latencies.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - clicked).count());
     }
     std::sort(latencies.begin(), latencies.end());
     return latencies;
@@ -93,7 +94,8 @@ std::vector<double> bareClickLatencies(int clicks)
         const Clock::time_point clicked = Clock::now();
         while (!done)
             QCoreApplication::processEvents();
-        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - clicked).count());
+        latencies.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - clicked).count());
         QObject::disconnect(connection);
     }
     std::sort(latencies.begin(), latencies.end());
@@ -134,7 +136,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(250, Qt::PreciseTimer, [&] { counter.counting = true; });
     QTimer::singleShot(Seconds * 1000 - 250, Qt::PreciseTimer, [&] { counter.counting = false; });
     QElapsedTimer rollTime;
-    QTimer::singleShot(Seconds * 1000, Qt::PreciseTimer, [&] { QTest::mouseClick(&start, Qt::LeftButton); });
+    QTimer::singleShot(Seconds * 1000, Qt::PreciseTimer,
+                       [&] { QTest::mouseClick(&start, Qt::LeftButton); });
     rollTime.start();
     QTest::mouseClick(&start, Qt::LeftButton); // returns when the roll has been stopped
     const double seconds = static_cast<double>(rollTime.elapsed()) / 1000.0;
@@ -148,10 +151,15 @@ int main(int argc, char** argv)
     std::printf("%-34s %14.0f %10s\n", "bare pump loop, passes/s", bare, "");
     std::printf("%-34s %14.0f %10s\n", "roll loop, passes/s", roll, "");
     std::printf("%-34s %14.2f %10s\n", "roll / bare", roll / bare, ">= 0.5");
-    std::printf("%-34s %14.1f %10s\n", "paints/s of the rolling row", counter.paints / (Seconds - 0.5), "");
-    std::printf("%-34s %14.1f %10s\n", "display rate, Hz", QGuiApplication::primaryScreen()->refreshRate(), "");
-    std::printf("%-34s %14.3f %10s\n", "Stop click to end of roll, median ms", stops[stops.size() / 2], "");
-    std::printf("%-34s %14.3f %10s\n", "same click, bare loop, median ms", plainClicks[plainClicks.size() / 2], "(floor)");
-    std::printf("%-34s %14.3f %10s\n", "Stop click over the floor, ms", stops[stops.size() / 2] - plainClicks[plainClicks.size() / 2], "<= 1");
+    std::printf("%-34s %14.1f %10s\n", "paints/s of the rolling row",
+                counter.paints / (Seconds - 0.5), "");
+    std::printf("%-34s %14.1f %10s\n", "display rate, Hz",
+                QGuiApplication::primaryScreen()->refreshRate(), "");
+    std::printf("%-34s %14.3f %10s\n", "Stop click to end of roll, median ms",
+                stops[stops.size() / 2], "");
+    std::printf("%-34s %14.3f %10s\n", "same click, bare loop, median ms",
+                plainClicks[plainClicks.size() / 2], "(floor)");
+    std::printf("%-34s %14.3f %10s\n", "Stop click over the floor, ms",
+                stops[stops.size() / 2] - plainClicks[plainClicks.size() / 2], "<= 1");
     return 0;
 }

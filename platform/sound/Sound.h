@@ -1,4 +1,6 @@
 #pragma once
+// The sound room: the game's wave files found, decoded and played on the desktop's sound server.
+//
 // Wave-file playback by bare name, the one sound call of the game.
 
 #include <functional>

@@ -9,15 +9,15 @@
 
 #include "app/Module.h"
 #include "app/Program.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/program/Application.h"
+#include "platform/program/Random.h"
 #include "platform/sound/Sound.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {

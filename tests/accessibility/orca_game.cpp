@@ -3,8 +3,8 @@
 // with its real windows and sounds.
 
 #include "app/Program.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/program/Application.h"
+#include "platform/program/Random.h"
 
 #include <cstdio>
 #include <cstdlib>

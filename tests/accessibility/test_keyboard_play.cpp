@@ -5,7 +5,7 @@
 
 #include "app/Module.h"
 #include "app/Program.h"
-#include "platform/Random.h"
+#include "platform/program/Random.h"
 #include "platform/sound/Sound.h"
 #include "support/TestMain.h"
 
@@ -25,13 +25,17 @@ QWindow* focusWindow()
     return window;
 }
 
-void key(Qt::Key code) { QTest::keyClick(focusWindow(), code); }
+void key(Qt::Key code)
+{
+    QTest::keyClick(focusWindow(), code);
+}
 
 // One key per character, each carrying its text, as a keyboard or input method sends it.
 void type(const QString& text)
 {
     for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, focusWindow(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, focusWindow(), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
 }
 
 QString nameOf(const QWidget* widget)
@@ -46,15 +50,30 @@ QString nameOf(const QWidget* widget)
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
 
-    // The board's focus order; Tab goes to the next one that is enabled, after the last to the first.
+    // The board's focus order; Tab goes to the next one that is enabled, after the last to the
+    // first.
     static std::vector<QWidget*> boardOrder(MainForm& board)
     {
         const auto& c = board.controls();
         const auto picture = [&](int i) { return &c.get<QWidget>("DaisA", i); };
         const auto button = [&](int i) { return &c.get<QWidget>("StartStopButton", i); };
-        return {&c.get<QWidget>("ExitButton"), picture(5), picture(4), picture(3), picture(2),
-                picture(1), button(0), picture(0), button(1), button(3), button(2), picture(6),
-                picture(7), picture(8), picture(9), picture(10), picture(11),
+        return {&c.get<QWidget>("ExitButton"),
+                picture(5),
+                picture(4),
+                picture(3),
+                picture(2),
+                picture(1),
+                button(0),
+                picture(0),
+                button(1),
+                button(3),
+                button(2),
+                picture(6),
+                picture(7),
+                picture(8),
+                picture(9),
+                picture(10),
+                picture(11),
                 &c.get<QWidget>("Command1")};
     }
 
@@ -112,8 +131,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &c.get<QWidget>("ExitButton"));
         QCOMPARE(c.get<Label>("Status").Caption(), QStringLiteral("Ann さんの番です."));
 
-        // Each die shows `face` from its first pass; at that pass Space is pressed once more. Should
-        // the Space not stop the roll, the roll is ended by a click so that the test fails at once.
+        // Each die shows `face` from its first pass; at that pass Space is pressed once more.
+        // Should the Space not stop the roll, the roll is ended by a click so that the test fails
+        // at once.
         int face = 0;
         bool stopSent = false;
         QString spaceMissed;

@@ -2,13 +2,13 @@
 // keeps its top-left on the screen's, where its title bar can be reached.
 
 #include "app/Module.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 #include "support/TestMain.h"
 
-#include <QScreen>
-#include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <QScreen>
+#include <QtTest>
 
 class CenterFormTest : public QObject {
     Q_OBJECT
@@ -34,7 +34,8 @@ private slots:
         // The window lands on the pixel nearest to half the difference, or on the edge when larger.
         const double left = std::max(0.0, (screen.width() * 15.0 - width) / 2 / 15);
         const double top = std::max(0.0, (screen.height() * 15.0 - height) / 2 / 15);
-        QCOMPARE(form.pos(), QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))));
+        QCOMPARE(form.pos(),
+                 QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))));
         QCOMPARE(form.Left(), std::lround(left) * 15.0);
     }
 

@@ -6,7 +6,7 @@
 //   cuts it, device pixels in the window).
 
 #include "app/Module.h"
-#include "platform/Application.h"
+#include "platform/program/Application.h"
 #include "support/BoardFixture.h"
 
 #include <QFile>

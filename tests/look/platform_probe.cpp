@@ -1,10 +1,10 @@
 // A helper for test_platform_choice: starts the application as the program does and prints the
 // window-system platform it got, then the QT_QPA_PLATFORM it left (or "unset").
 
-#include "platform/Application.h"
+#include "platform/program/Application.h"
 
-#include <QGuiApplication>
 #include <cstdio>
+#include <QGuiApplication>
 
 int main(int argc, char** argv)
 {

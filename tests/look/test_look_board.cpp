@@ -4,7 +4,7 @@
 // QT_SCALE_FACTOR=2, where every position doubles and each picture pixel is a 2 x 2 block.
 
 #include "app/Module.h"
-#include "platform/Lines.h"
+#include "platform/controls/Lines.h"
 #include "support/BoardFixture.h"
 #include "support/Faces.h"
 #include "support/TestMain.h"
@@ -17,12 +17,12 @@ namespace {
 constexpr QRgb Yellow = 0xFFFFFF00, Green = 0xFF00FF00, Black = 0xFF000000, Silver = 0xFFC0C0C0;
 
 // Where the board's layout puts things, in twips, on the window.
-constexpr QPoint Row[2] = {{360, 360}, {360, 1620}};           // Frame1(0), Frame2
-constexpr QPoint Panel[2] = {{660, 3360}, {6600, 3420}};       // Frame4, Frame5
+constexpr QPoint Row[2] = {{360, 360}, {360, 1620}};     // Frame1(0), Frame2
+constexpr QPoint Panel[2] = {{660, 3360}, {6600, 3420}}; // Frame4, Frame5
 constexpr int PanelHeight[2] = {2595, 2535};
-constexpr int CountersTop[2] = {1200, 1140};                   // Frame3(p) in its panel, left 180
+constexpr int CountersTop[2] = {1200, 1140}; // Frame3(p) in its panel, left 180
 constexpr int FaceLeft[6] = {2160, 3060, 3960, 4860, 5820, 6780}; // in the row, top 360
-constexpr int CounterLeft[2] = {1020, 1080};                   // Trial in Frame3(p)
+constexpr int CounterLeft[2] = {1020, 1080};                      // Trial in Frame3(p)
 
 int px(int twips)
 {
@@ -151,7 +151,8 @@ private slots:
         for (int d = 0; d < 2; ++d) {
             const int v = d == 0 ? first : second;
             const int l = Row[d].x() + FaceLeft[v] - 60, t = Row[d].y() + 300;
-            checkSquare(s, l, t, l + 600, t + 600, Yellow, QStringLiteral("die %1 face %2").arg(d + 1).arg(v + 1));
+            checkSquare(s, l, t, l + 600, t + 600, Yellow,
+                        QStringLiteral("die %1 face %2").arg(d + 1).arg(v + 1));
         }
     }
 
@@ -163,7 +164,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         const Screen s = onScreen(f.form);
         const QPalette palette = f.form.controls().get<QWidget>("DaisA", 0).palette();
-        const QRgb dark = palette.color(QPalette::Dark).rgb(), light = palette.color(QPalette::Light).rgb();
+        const QRgb dark = palette.color(QPalette::Dark).rgb(),
+                   light = palette.color(QPalette::Light).rgb();
         for (int d = 0; d < 2; ++d)
             for (int v = 0; v < 6; ++v) {
                 const QString what = QStringLiteral("die %1 face %2").arg(d + 1).arg(v + 1);
@@ -171,12 +173,16 @@ private slots:
                 const QImage picture = faces::image(v);
                 for (int y = 0; y < 31; ++y)
                     for (int x = 0; x < 31; ++x)
-                        QVERIFY2(s.filled(QRect(box + QPoint(1 + x, 1 + y), QSize(1, 1)), picture.pixel(x, y)),
-                                 qPrintable(what + QStringLiteral(" pixel (%1, %2)").arg(x).arg(y)));
+                        QVERIFY2(
+                            s.filled(QRect(box + QPoint(1 + x, 1 + y), QSize(1, 1)),
+                                     picture.pixel(x, y)),
+                            qPrintable(what + QStringLiteral(" pixel (%1, %2)").arg(x).arg(y)));
                 QVERIFY2(s.filled(QRect(box, QSize(32, 1)), dark), qPrintable(what + ": top"));
                 QVERIFY2(s.filled(QRect(box, QSize(1, 32)), dark), qPrintable(what + ": left"));
-                QVERIFY2(s.filled(QRect(box + QPoint(1, 32), QSize(32, 1)), light), qPrintable(what + ": bottom"));
-                QVERIFY2(s.filled(QRect(box + QPoint(32, 1), QSize(1, 32)), light), qPrintable(what + ": right"));
+                QVERIFY2(s.filled(QRect(box + QPoint(1, 32), QSize(32, 1)), light),
+                         qPrintable(what + ": bottom"));
+                QVERIFY2(s.filled(QRect(box + QPoint(32, 1), QSize(1, 32)), light),
+                         qPrintable(what + ": right"));
             }
     }
 
@@ -189,11 +195,13 @@ private slots:
         QTest::newRow("Status") << QRect(960, 2940, 8175, 255) << Silver;
         for (int p = 0; p < 2; ++p) {
             const QPoint panel = Panel[p];
-            QTest::addRow("Score(%d)", p) << QRect(panel + QPoint(900, 720), QSize(1515, 375)) << Black;
+            QTest::addRow("Score(%d)", p)
+                << QRect(panel + QPoint(900, 720), QSize(1515, 375)) << Black;
             const QPoint counters = panel + QPoint(180, CountersTop[p]);
             for (int k = 0; k < 3; ++k)
                 QTest::addRow("Trial(%d)", p * 3 + k)
-                    << QRect(counters + QPoint(CounterLeft[p], 240 + 300 * k), QSize(1215, 255)) << Black;
+                    << QRect(counters + QPoint(CounterLeft[p], 240 + 300 * k), QSize(1215, 255))
+                    << Black;
         }
     }
     void labelsFillTheirPlaces()
@@ -221,13 +229,15 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<int>("index");
         for (int d = 0; d < 2; ++d)
-            QTest::addRow("dice row %d", d + 1) << QRect(Row[d], QSize(9495, 1155))
-                                                << (d == 0 ? "Frame1" : "Frame2") << (d == 0 ? 0 : platform::NoIndex);
+            QTest::addRow("dice row %d", d + 1)
+                << QRect(Row[d], QSize(9495, 1155)) << (d == 0 ? "Frame1" : "Frame2")
+                << (d == 0 ? 0 : platform::NoIndex);
         for (int p = 0; p < 2; ++p) {
             QTest::addRow("panel %d", p + 1) << QRect(Panel[p], QSize(2835, PanelHeight[p]))
                                              << (p == 0 ? "Frame4" : "Frame5") << platform::NoIndex;
             QTest::addRow("counters %d", p + 1)
-                << QRect(Panel[p] + QPoint(180, CountersTop[p]), QSize(2475, 1215)) << "Frame3" << p;
+                << QRect(Panel[p] + QPoint(180, CountersTop[p]), QSize(2475, 1215)) << "Frame3"
+                << p;
         }
     }
     void framesStandAtTheirPlaces()
@@ -239,7 +249,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         const Screen s = onScreen(f.form);
         const QPalette palette = f.form.controls().get<QWidget>(qPrintable(frame), index).palette();
-        const QRgb dark = palette.color(QPalette::Dark).rgb(), light = palette.color(QPalette::Light).rgb();
+        const QRgb dark = palette.color(QPalette::Dark).rgb(),
+                   light = palette.color(QPalette::Light).rgb();
         const int left = px(place.left()), right = px(place.left() + place.width()) - 1;
         const int middle = px(place.top()) + px(place.height()) / 2;
         QVERIFY(s.filled(QRect(left, middle, 1, 1), dark));

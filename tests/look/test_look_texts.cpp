@@ -4,7 +4,7 @@
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
-#include "platform/Translations.h"
+#include "platform/program/Translations.h"
 #include "support/TestMain.h"
 
 #include <QPainter>
@@ -116,7 +116,10 @@ QList<Text> textsOf(QWidget& window)
     return texts;
 }
 
-QString where(const Text& t) { return t.widget->objectName() + " \"" + t.text + "\""; }
+QString where(const Text& t)
+{
+    return t.widget->objectName() + " \"" + t.text + "\"";
+}
 
 } // namespace
 
@@ -143,9 +146,11 @@ private slots:
                 if (c.isSpace())
                     continue;
                 const QString at = where(t) + " at " + c;
-                QVERIFY2(face.supportsCharacter(c), qPrintable(at + ": not in " + face.familyName()));
+                QVERIFY2(face.supportsCharacter(c),
+                         qPrintable(at + ": not in " + face.familyName()));
                 const QImage drawn = glyph(font, c);
-                QVERIFY2(hasInk(drawn) && drawn != missing, qPrintable(at + ": drawn as a missing glyph"));
+                QVERIFY2(hasInk(drawn) && drawn != missing,
+                         qPrintable(at + ": drawn as a missing glyph"));
             }
             // And that is what reaches the screen, once the window has painted its latest state.
             QTRY_VERIFY2(onScreen(*t.widget) == drawnByWindow(*t.widget), qPrintable(where(t)));
@@ -176,7 +181,8 @@ private slots:
         auto& status = c.get<Label>("Status");
         const QString prize = QStringLiteral(" 5000");
         for (const QString& text :
-             {platform::translateWithPlace("Board", "おめでとうございます！ %1 ポイント獲得です！", prize),
+             {platform::translateWithPlace("Board", "おめでとうございます！ %1 ポイント獲得です！",
+                                           prize),
               QCoreApplication::translate("Board", "残念でした。"),
               platform::translateWithPlace("Board", "%1 さんの番です.", PlayerName[0]),
               platform::translateWithPlace("Board", "%1 さんの番です.", PlayerName[1])}) {
@@ -194,10 +200,18 @@ private:
     {
         const int advance = QFontMetrics(t.widget->font()).horizontalAdvance(t.text);
         const auto inkOutside = [&](const QRect& ink, const QRect& room, int scale) {
-            return qPrintable(QStringLiteral("%1 at %2x: ink from (%3, %4) to (%5, %6) in (%7, %8) to (%9, %10)")
-                                  .arg(where(t)).arg(scale).arg(ink.left()).arg(ink.top())
-                                  .arg(ink.right()).arg(ink.bottom()).arg(room.left()).arg(room.top())
-                                  .arg(room.right()).arg(room.bottom()));
+            return qPrintable(
+                QStringLiteral("%1 at %2x: ink from (%3, %4) to (%5, %6) in (%7, %8) to (%9, %10)")
+                    .arg(where(t))
+                    .arg(scale)
+                    .arg(ink.left())
+                    .arg(ink.top())
+                    .arg(ink.right())
+                    .arg(ink.bottom())
+                    .arg(room.left())
+                    .arg(room.top())
+                    .arg(room.right())
+                    .arg(room.bottom()));
         };
         if (auto* button = qobject_cast<QPushButton*>(t.widget)) {
             QStyleOptionButton option;
@@ -205,15 +219,22 @@ private:
             const QRect room =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             QVERIFY2(advance <= room.width(),
-                     qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(where(t)).arg(advance).arg(room.width())));
-            const QRect ink = unclippedInk(*button, t.text, room, Qt::AlignCenter | Qt::TextShowMnemonic, 2);
+                     qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                                    .arg(where(t))
+                                    .arg(advance)
+                                    .arg(room.width())));
+            const QRect ink =
+                unclippedInk(*button, t.text, room, Qt::AlignCenter | Qt::TextShowMnemonic, 2);
             const QRect roomAtTwice(room.topLeft() * 2, room.size() * 2);
             QVERIFY2(roomAtTwice.contains(ink), inkOutside(ink, roomAtTwice, 2));
             return;
         }
         auto* label = qobject_cast<QLabel*>(t.widget);
         QVERIFY2(advance <= label->contentsRect().width(),
-                 qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(where(t)).arg(advance).arg(label->contentsRect().width())));
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                                .arg(where(t))
+                                .arg(advance)
+                                .arg(label->contentsRect().width())));
         // A label places its line for the scale it is shown at, so it is measured at that scale
         // alone; the suite runs this test at 1x and at 2x.
         const int scale = qRound(label->devicePixelRatioF());
@@ -228,7 +249,8 @@ private:
         QVERIFY2(container->rect().contains(label->geometry()),
                  qPrintable(where(t) + QStringLiteral(": runs out of its window")));
         for (QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(other == label || !other->isVisible() || !other->geometry().intersects(label->geometry()),
+            QVERIFY2(other == label || !other->isVisible() ||
+                         !other->geometry().intersects(label->geometry()),
                      qPrintable(where(t) + QStringLiteral(": runs into ") + other->objectName()));
     }
 };

@@ -1,7 +1,7 @@
 // The pictures the program draws from its pip tables: at 1x the committed XPM files pixel for
 // pixel, and the window icon offered at every scale a desktop uses.
 
-#include "platform/Pictures.h"
+#include "platform/controls/Pictures.h"
 #include "support/Faces.h"
 #include "support/TestMain.h"
 

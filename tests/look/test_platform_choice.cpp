@@ -2,7 +2,7 @@
 // (so that the windows land where the program places them), Qt's own default otherwise, and
 // always the user's QT_QPA_PLATFORM when set.
 
-#include "platform/PlatformChoice.h"
+#include "platform/window/PlatformChoice.h"
 #include "support/TestMain.h"
 
 #include <QProcess>
@@ -24,19 +24,58 @@ private slots:
         QTest::addColumn<QString>("sessionType");
         QTest::addColumn<PlatformChoice>("choice");
         const auto Xcb = PlatformChoice::Xcb, Default = PlatformChoice::QtDefault;
-        QTest::newRow("X11 session") << "" << ":0" << "" << "x11" << Default;
-        QTest::newRow("X11, no session type") << "" << ":0" << "" << "" << Default;
-        QTest::newRow("remote X11 from a text session") << "" << "localhost:10.0" << "" << "tty" << Default;
-        QTest::newRow("Wayland with XWayland") << "" << ":0" << "wayland-0" << "wayland" << Xcb;
-        QTest::newRow("Wayland socket and X11, no session type") << "" << ":1" << "wayland-1" << "" << Xcb;
-        QTest::newRow("Wayland session type and X11, no socket") << "" << ":0" << "" << "wayland" << Xcb;
-        QTest::newRow("Wayland socket in an X11 session") << "" << ":0" << "wayland-0" << "x11" << Xcb;
-        QTest::newRow("Wayland without XWayland") << "" << "" << "wayland-0" << "wayland" << Default;
-        QTest::newRow("Wayland session type alone") << "" << "" << "" << "wayland" << Default;
-        QTest::newRow("user asks for Wayland") << "wayland" << ":0" << "wayland-0" << "wayland" << Default;
-        QTest::newRow("user asks for xcb") << "xcb" << ":0" << "wayland-0" << "wayland" << Default;
-        QTest::newRow("user asks for offscreen") << "offscreen" << "" << "" << "" << Default;
-        QTest::newRow("no display at all") << "" << "" << "" << "" << Default;
+        QTest::newRow("X11 session") << ""
+                                     << ":0"
+                                     << ""
+                                     << "x11" << Default;
+        QTest::newRow("X11, no session type") << ""
+                                              << ":0"
+                                              << ""
+                                              << "" << Default;
+        QTest::newRow("remote X11 from a text session") << ""
+                                                        << "localhost:10.0"
+                                                        << ""
+                                                        << "tty" << Default;
+        QTest::newRow("Wayland with XWayland") << ""
+                                               << ":0"
+                                               << "wayland-0"
+                                               << "wayland" << Xcb;
+        QTest::newRow("Wayland socket and X11, no session type") << ""
+                                                                 << ":1"
+                                                                 << "wayland-1"
+                                                                 << "" << Xcb;
+        QTest::newRow("Wayland session type and X11, no socket") << ""
+                                                                 << ":0"
+                                                                 << ""
+                                                                 << "wayland" << Xcb;
+        QTest::newRow("Wayland socket in an X11 session") << ""
+                                                          << ":0"
+                                                          << "wayland-0"
+                                                          << "x11" << Xcb;
+        QTest::newRow("Wayland without XWayland") << ""
+                                                  << ""
+                                                  << "wayland-0"
+                                                  << "wayland" << Default;
+        QTest::newRow("Wayland session type alone") << ""
+                                                    << ""
+                                                    << ""
+                                                    << "wayland" << Default;
+        QTest::newRow("user asks for Wayland") << "wayland"
+                                               << ":0"
+                                               << "wayland-0"
+                                               << "wayland" << Default;
+        QTest::newRow("user asks for xcb") << "xcb"
+                                           << ":0"
+                                           << "wayland-0"
+                                           << "wayland" << Default;
+        QTest::newRow("user asks for offscreen") << "offscreen"
+                                                 << ""
+                                                 << ""
+                                                 << "" << Default;
+        QTest::newRow("no display at all") << ""
+                                           << ""
+                                           << ""
+                                           << "" << Default;
     }
     void choice()
     {
@@ -58,9 +97,12 @@ private slots:
         QTest::addColumn<QString>("sessionType");
         QTest::addColumn<bool>("waylandSocket");
         QTest::addColumn<QString>("seen"); // the platform it got, and the QT_QPA_PLATFORM it left
-        QTest::newRow("Wayland session with XWayland") << "" << "wayland" << true << "xcb xcb";
-        QTest::newRow("X11 session") << "" << "x11" << false << "xcb unset";
-        QTest::newRow("the user's choice") << "offscreen" << "wayland" << true << "offscreen offscreen";
+        QTest::newRow("Wayland session with XWayland") << ""
+                                                       << "wayland" << true << "xcb xcb";
+        QTest::newRow("X11 session") << ""
+                                     << "x11" << false << "xcb unset";
+        QTest::newRow("the user's choice") << "offscreen"
+                                           << "wayland" << true << "offscreen offscreen";
     }
     void theProgramStartsOnTheChosenPlatform()
     {
@@ -77,7 +119,8 @@ private slots:
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (waylandSocket)
-            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("korvello-no-such-socket"));
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"),
+                       QStringLiteral("korvello-no-such-socket"));
         QProcess probe;
         probe.setProcessEnvironment(env);
         probe.start(QStringLiteral(KORVELLO_PLATFORM_PROBE), {});

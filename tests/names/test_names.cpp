@@ -3,7 +3,7 @@
 
 #include "app/Module.h"
 #include "app/Program.h"
-#include "platform/Random.h"
+#include "platform/program/Random.h"
 #include "platform/sound/Sound.h"
 #include "support/TestMain.h"
 

@@ -3,13 +3,13 @@
 // drive it by real clicks.
 
 #include "forms/MainForm.h"
-#include "platform/Random.h"
+#include "platform/program/Random.h"
 #include "platform/sound/Sound.h"
 
-#include <QTest>
-#include <QTimer>
 #include <deque>
 #include <functional>
+#include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -49,7 +49,10 @@ public:
     {
         return label(name, index).Caption();
     }
-    platform::Line& line(const char* name, int index) const { return form.controls().line(name, index); }
+    platform::Line& line(const char* name, int index) const
+    {
+        return form.controls().line(name, index);
+    }
     const Board& board() const { return form.boardState(); }
 
     // The faces of die `die`'s row whose highlight shows (all four edges).

@@ -2,7 +2,7 @@
 // main() for the game's QtTest programs: the application is set up as the game sets it up
 // (style, fonts, icon), so that what the tests see is what a player sees.
 
-#include "platform/Application.h"
+#include "platform/program/Application.h"
 
 #include <QTest>
 

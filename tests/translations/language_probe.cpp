@@ -5,7 +5,7 @@
 
 #include "app/Program.h"
 #include "forms/MainForm.h"
-#include "platform/Application.h"
+#include "platform/program/Application.h"
 
 #include <cstdio>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
-#include "platform/Translations.h"
+#include "platform/program/Translations.h"
 #include "support/TestMain.h"
 
 #include <QAccessible>

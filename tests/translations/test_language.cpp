@@ -5,7 +5,7 @@
 
 #include "app/Module.h"
 #include "forms/MainForm.h"
-#include "platform/Translations.h"
+#include "platform/program/Translations.h"
 #include "support/TestMain.h"
 
 #include <QProcess>

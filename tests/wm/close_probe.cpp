@@ -6,13 +6,13 @@
 // its input, read without handling any event meanwhile.
 
 #include "app/Program.h"
-#include "platform/Application.h"
+#include "platform/program/Application.h"
 #include "wm/XClient.h"
 
 #include <cstdio>
-#include <string_view>
 #include <QTest>
 #include <QTimer>
+#include <string_view>
 
 int main(int argc, char** argv)
 {

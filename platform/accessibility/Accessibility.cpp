@@ -1,0 +1,266 @@
+#include "platform/accessibility/Accessibility.h"
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/Form.h"
+
+#include <deque>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QPointer>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr const char* DialogTextProperty = "korvelloDialogText";
+
+// A form: a top-level window (AT-SPI frame), or a dialog whose description is its text.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, window->property(DialogTextProperty).isValid()
+                                        ? QAccessible::Dialog
+                                        : QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return widget()->windowTitle();
+        case QAccessible::Description:
+            return widget()->property(DialogTextProperty).toString();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.active = widget()->isActiveWindow();
+        return s;
+    }
+};
+
+// A control named by its caption, in a role of its own: a frame groups the controls on it, and a
+// line of a dialog's text is a paragraph read with the dialog, not a label of its own.
+template <typename Captioned> class CaptionedAccessible : public QAccessibleWidget {
+public:
+    CaptionedAccessible(Captioned* control, QAccessible::Role role)
+        : QAccessibleWidget(control, role)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Captioned*>(widget())->Caption();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+bool inDialog(const QWidget* widget)
+{
+    return widget->window()->property(DialogTextProperty).isValid();
+}
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(Form::staticMetaObject.className()))
+        return new WindowAccessible(widget);
+    if (className == QLatin1String(Frame::staticMetaObject.className()))
+        return new CaptionedAccessible(static_cast<Frame*>(widget), QAccessible::Grouping);
+    if (className == QLatin1String(Label::staticMetaObject.className()) && inDialog(widget))
+        return new CaptionedAccessible(static_cast<Label*>(widget), QAccessible::Paragraph);
+    // A screen reader would call a picture box a border, after the frame it is drawn with.
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+// The AT-SPI bus as Qt's bridge is connected to it; not connected while no screen reader runs.
+QDBusConnection atspiBus()
+{
+    return QDBusConnection(QStringLiteral("a11y"));
+}
+
+QString pathOf(QAccessibleInterface* face)
+{
+    return QStringLiteral("/org/a11y/atspi/accessible/") +
+           QString::number(QAccessible::uniqueId(face));
+}
+
+// Sends an AT-SPI object event for `face`. The bridge's own events of a changed name carry an
+// object where the name belongs, which a screen reader can neither speak nor cache.
+void sendObjectEvent(QAccessibleInterface* face, const QString& member, const QString& kind,
+                     int detail1, const QVariant& data)
+{
+    QDBusConnection bus = atspiBus();
+    if (!face || !bus.isConnected())
+        return;
+    QDBusMessage event = QDBusMessage::createSignal(
+        pathOf(face), QStringLiteral("org.a11y.atspi.Event.Object"), member);
+    event << kind << detail1 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariantMap();
+    bus.send(event);
+}
+
+// One spoken announcement: a notification that keeps its text for good, so that a screen reader
+// that asks about it late (the program may be in a settlement then, answering nothing) still
+// reads what was announced, whatever the label shows by then.
+class Announcement : public QAccessibleInterface {
+public:
+    Announcement(QWidget* source, QString text, QString context)
+        : source(source), announced(std::move(text)), context(std::move(context))
+    {
+    }
+
+    bool isValid() const override { return !source.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return source ? source->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(source);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return announced;
+        case QAccessible::Description:
+            return context;
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return source ? QRect(source->mapToGlobal(QPoint(0, 0)), source->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> source;
+    QString announced;
+    QString context;
+};
+
+// Announcements waiting for the event loop, and the latest ones sent, kept for late questions.
+class Announcer {
+public:
+    // A value (`latestOnly`) is announced once for a burst of changes, with its last text and
+    // what it is; other texts are announced each, in order.
+    void announce(QWidget& source, const QString& text, bool latestOnly)
+    {
+        if (latestOnly)
+            for (Waiting& w : waiting)
+                if (w.latestOnly && w.source == &source) {
+                    w.text = text;
+                    return;
+                }
+        waiting.push_back({&source, text, latestOnly});
+        if (waiting.size() == 1)
+            // Sent once events are processed again: an event that reaches a screen reader while
+            // the program answers nothing (a settlement) would be dropped unheard.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [this] { sendWaiting(); }, Qt::QueuedConnection);
+    }
+
+private:
+    struct Waiting {
+        QPointer<QWidget> source;
+        QString text;
+        bool latestOnly;
+    };
+
+    void sendWaiting()
+    {
+        for (const Waiting& w : std::exchange(waiting, {})) {
+            if (!w.source)
+                continue;
+            const QString context = w.latestOnly ? w.source->accessibleDescription() : QString();
+            const QAccessible::Id id = QAccessible::registerAccessibleInterface(
+                new Announcement(w.source, w.text, context));
+            sendObjectEvent(QAccessible::accessibleInterface(id), QStringLiteral("StateChanged"),
+                            QStringLiteral("showing"), 1, 0);
+            sent.push_back(id);
+        }
+        while (sent.size() > Kept) {
+            QAccessible::deleteAccessibleInterface(sent.front());
+            sent.pop_front();
+        }
+    }
+
+    static constexpr std::size_t Kept = 16;
+    std::vector<Waiting> waiting;
+    std::deque<QAccessible::Id> sent;
+};
+
+Announcer& announcer()
+{
+    static Announcer instance;
+    return instance;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleFor);
+}
+
+void readAsDialog(Form& form, const QString& text)
+{
+    form.setProperty(DialogTextProperty, text);
+    // Made anew on the next question, as a dialog's parts.
+    const auto forget = [](QObject* object) {
+        if (QAccessible::isActive())
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    };
+    forget(&form);
+    for (Label* label : form.findChildren<Label*>())
+        forget(label);
+}
+
+void announceCaptions(Label& label)
+{
+    QObject::connect(&label, &Label::captionChanged, &label, [&label] {
+        if (QAccessible::isActive())
+            announcer().announce(label, label.Caption(), false);
+    });
+}
+
+void announceLatestCaption(Label& label)
+{
+    QObject::connect(&label, &Label::captionChanged, &label, [&label] {
+        if (QAccessible::isActive())
+            announcer().announce(label, label.Caption(), true);
+    });
+}
+
+void announceNameChanges(CommandButton& button)
+{
+    QObject::connect(&button, &CommandButton::captionChanged, &button, [&button] {
+        if (QAccessible::isActive())
+            sendObjectEvent(QAccessible::queryAccessibleInterface(&button),
+                            QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
+                            button.text());
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,146 @@
+// The hints and allowed actions each window has under the manager, the buttons its title bar
+// shows, and what a right click there opens.
+
+#include "wm/WindowManagerTest.h"
+
+#include "look/OpenWindow.h"
+#include "wm/Manager.h"
+#include "wm/ScreenPictures.h"
+
+#include <QScreen>
+#include <QtTest>
+
+using namespace wm;
+using namespace xclient;
+
+namespace {
+
+// Bits of _MOTIF_WM_HINTS.
+enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
+enum : uint32_t { FuncMove = 4, FuncClose = 32 };
+enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16 };
+
+} // namespace
+
+// The hints as the manager reads them, and the actions it then allows: moving always, closing
+// where there is a close box, never minimising, maximising or resizing.
+void WindowManagerTest::hintsAndAllowedActions_data()
+{
+    look::addWindowRows();
+}
+void WindowManagerTest::hintsAndAllowedActions()
+{
+    QFETCH(QString, window);
+    const bool closeBox = !isBoard(window);
+    Program program;
+    platform::Form& form = look::openWindow(program, window);
+    QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+    const std::vector<uint32_t> motif = items(idOf(form), "_MOTIF_WM_HINTS");
+    QVERIFY(motif.size() >= 3);
+    QCOMPARE(motif[0], HintFunctions | HintDecorations);
+    QCOMPARE(motif[1], FuncMove | (closeBox ? FuncClose : 0u));
+    QCOMPARE(motif[2], DecorBorder | DecorTitle | (closeBox ? DecorMenu : 0u));
+
+    const QByteArrayList actions = atomNames(idOf(form), "_NET_WM_ALLOWED_ACTIONS");
+    qInfo("%s under %s, typed %s, allows %s", qPrintable(window), qPrintable(manager()),
+          atomNames(idOf(form), "_NET_WM_WINDOW_TYPE").join(' ').constData(),
+          actions.join(' ').constData());
+    QVERIFY(actions.contains("_NET_WM_ACTION_MOVE"));
+    for (const char* never :
+         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        QVERIFY2(!actions.contains(never), never);
+    const Policy& policy = policies.at(manager());
+    QCOMPARE(actions.contains("_NET_WM_ACTION_MINIMIZE"), mayMinimise(policy, window));
+    const bool mayClose = closeBox || policy.boardMayClose;
+    QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
+
+    // The board is listed in the task bar and among the windows Alt+Tab offers, as the
+    // manager keeps its states (the side windows ask to stay out; mutter lists them all the
+    // same, under the program).
+    const QByteArrayList states = atomNames(idOf(form), "_NET_WM_STATE");
+    qInfo("%s under %s: states %s", qPrintable(window), qPrintable(manager()),
+          states.join(' ').constData());
+    if (!closeBox) {
+        QVERIFY(!states.contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        QCOMPARE(atomNames(idOf(form), "_NET_WM_WINDOW_TYPE"),
+                 QByteArrayList{"_NET_WM_WINDOW_TYPE_NORMAL"});
+        const auto listed = items(root(), "_NET_CLIENT_LIST");
+        QVERIFY(std::find(listed.begin(), listed.end(), idOf(form)) != listed.end());
+    }
+}
+
+// The buttons each title bar shows, against the manager's drawing of a window of its own
+// kind with every button and the same caption: that one has at least minimise and maximise
+// more at its right end (maximise alone where the manager shows minimise anyway), which the
+// counting must see.
+void WindowManagerTest::titleBarButtons_data()
+{
+    look::addWindowRows();
+}
+void WindowManagerTest::titleBarButtons()
+{
+    QFETCH(QString, window);
+    if (!picturesOfTheScreen())
+        QSKIP("the compositor offers the test no picture of its title bars");
+    const Policy& policy = policies.at(manager());
+    Program program;
+    platform::Form& form = look::openWindow(program, window);
+    QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+    QVERIFY2(!screenArea(outerFrame(idOf(form))).isNull(), "no picture of the screen");
+    const Buttons seen = buttonsOf(outerFrame(idOf(form)), items(idOf(form), "_NET_FRAME_EXTENTS"));
+
+    // Wider, so that its buttons stand apart from the caption (mutter centres the caption in
+    // what the buttons leave).
+    PlainWindow plain(form.windowTitle(), form.size() + QSize(120, 0));
+    plain.show();
+    QVERIFY(waitUntilFramedAndFocused(idOf(plain)));
+    const Buttons all =
+        buttonsOf(outerFrame(idOf(plain)), items(idOf(plain), "_NET_FRAME_EXTENTS"));
+    qInfo("%s under %s: buttons %d left, %d right; a plain window's %d left, %d right",
+          qPrintable(window), qPrintable(manager()), seen.left, seen.right, all.left, all.right);
+
+    QCOMPARE(seen.left, isBoard(window) ? policy.boardLeft : policy.dialogLeft);
+    QCOMPARE(seen.right, rightButtons(policy, window));
+    // A normal window under openbox has every button, the board too.
+    const bool minimises = mayMinimise(policy, window);
+    if (policy.drawsEveryButton && !(isBoard(window) && policy.boardRight == all.right))
+        QVERIFY(all.right >= seen.right + (minimises ? 1 : 2));
+}
+
+// A right click in the board's title bar opens the manager's window menu where the manager
+// opens one whatever the hints say (the board asks for none), and nothing else: a menu holds
+// the keyboard while it is open.
+void WindowManagerTest::rightClickInTheTitleBar()
+{
+    if (onXWayland())
+        QSKIP("the pointer faked on XWayland does not reach the compositor's title bars");
+    Program program;
+    platform::Form& board = look::openWindow(program, QStringLiteral("MainForm"));
+    QVERIFY(waitUntilFramedAndFocused(idOf(board)));
+    // Past the one move a form may make once the manager has framed it.
+    QTest::qWait(300);
+    QVERIFY(!keyboardHeldElsewhere());
+    const QRect outer = outerFrame(idOf(board));
+    const int top = int(items(idOf(board), "_NET_FRAME_EXTENTS").at(2));
+    clickAt(QPoint(outer.x() + outer.width() / 2, outer.y() + top / 2), 3);
+    // A menu opens well within the first second; a grab asked for before it opens is let go
+    // at once.
+    QTest::qWait(1000);
+    bool menu = keyboardHeldElsewhere();
+    for (int i = 0; i < 10 && !menu; ++i) {
+        QTest::qWait(200);
+        menu = keyboardHeldElsewhere();
+    }
+    qInfo("a right click in the board's title bar under %s: %s", qPrintable(manager()),
+          menu ? "a menu" : "nothing");
+    // Closed before anything else, so that no menu outlives the test.
+    if (menu) {
+        pressKeys({KeyEscape});
+        if (!QTest::qWaitFor([] { return !keyboardHeldElsewhere(); }, 1000))
+            clickAt(QPoint(1, QGuiApplication::primaryScreen()->geometry().height() - 2), 1);
+        QTRY_VERIFY(!keyboardHeldElsewhere());
+    }
+    QCOMPARE(menu, policies.at(manager()).menuOnRightClick);
+    QVERIFY(viewable(idOf(board)));
+    QCOMPARE(outerFrame(idOf(board)), outer);
+}
