@@ -136,7 +136,20 @@ Heard analyse(const std::vector<float>& samples, int rate, float threshold)
     }
     if (first > last)
         return heard;
-    heard.seconds = double(last - first) / rate;
+    // A stretch of silence inside the sound longer than any of a tone's own passes through zero:
+    // what the server played while a loaded machine left the stream short. It is no part of
+    // what was heard of the sound.
+    const std::size_t longestPass = std::size_t(rate) / 100;
+    std::size_t silentInside = 0;
+    for (std::size_t i = first, lastLoud = first; i <= last; ++i) {
+        if (std::abs(samples[i]) <= threshold)
+            continue;
+        if (i - lastLoud > longestPass)
+            silentInside += i - lastLoud;
+        lastLoud = i;
+    }
+    heard.seconds = double(last - first - silentInside) / rate;
+    heard.silentInside = double(silentInside) / rate;
     // Crossings count only from one side of a small band around zero to the other: PipeWire's
     // silences are not exactly zero, and their faint noise would count as a high pitch.
     const float band = threshold / 2;

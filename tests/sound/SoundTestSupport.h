@@ -77,7 +77,8 @@ template <typename Work> double millisecondsOf(Work&& work)
 // first loud sample to the last, and the pitch there from zero crossings.
 struct Heard {
     double peak = 0;
-    double seconds = 0;
+    double seconds = 0;      // from the first sound to the last, less the silences inside
+    double silentInside = 0; // silences longer than 10 ms between the first sound and the last
     double hz = 0;
 };
 Heard analyse(const std::vector<float>& samples, int rate, float threshold = 0.02f);

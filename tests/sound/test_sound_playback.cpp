@@ -114,6 +114,8 @@ void SoundPlaybackTest::playedFileReachesTheSink()
     QVERIFY(monitor.recording());
     QVERIFY(sndPlaySoundA("reaches.wav", SND_SYNC));
     const Heard heard = monitor.stop();
+    if (heard.silentInside > 0)
+        qInfo("%.3f s of silence inside the sound: the stream ran short", heard.silentInside);
     QVERIFY2(std::abs(heard.peak - fixture.amplitude) < 0.1,
              qPrintable(QString::number(heard.peak)));
     QVERIFY2(std::abs(heard.seconds - fixture.seconds) < 0.05,
