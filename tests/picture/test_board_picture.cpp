@@ -6,10 +6,12 @@
 #include "PictureMatch.h"
 #include "support/TestMain.h"
 
+#include <csignal>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -25,11 +27,20 @@ Taken takePicture(const QTemporaryDir& dir, const QString& name)
     const QString areas = dir.filePath(name + QStringLiteral(".txt"));
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    // In a process group of its own, so that a hang ends with its X server and the probe.
+    tool.setChildProcessModifier([] { ::setpgid(0, 0); });
     tool.start(QStringLiteral(KORVELLO_PICTURE_BOARD),
                {QStringLiteral(KORVELLO_PICTURE_PROBE), picture, areas});
     Taken taken;
+    if (!tool.waitForStarted()) {
+        qWarning("picture-board could not be started");
+        return taken;
+    }
+    const auto group = -static_cast<pid_t>(tool.processId());
     if (!tool.waitForFinished(60000)) {
-        tool.kill();
+        ::kill(group, SIGTERM);
+        if (!tool.waitForFinished(5000))
+            ::kill(group, SIGKILL);
         tool.waitForFinished();
         qWarning("picture-board did not finish");
         return taken;
