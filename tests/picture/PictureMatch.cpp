@@ -16,7 +16,7 @@ namespace {
 constexpr int BackgroundTolerance = 8; // per colour channel
 constexpr int InkColourTolerance = 48; // per colour channel
 constexpr int InkEdgeMargin = 3;       // pixels, and a twentieth of the ink's width or height
-constexpr double InkAmountRatio = 1.6; // either way
+constexpr double InkAmountRatio = 1.3; // either way
 constexpr int NoInkContrast = 24;      // an area whose pixels all stay this close has no text
 
 int contrast(QRgb a, QRgb b)

@@ -63,7 +63,15 @@ bool inAnyArea(const QList<QRect>& areas, const QPoint& p)
 
 // Ways to doctor a copy of the picture: what fonts of another release might do to a text, and
 // what a fault would do.
-enum class Doctor { LineGap, TextShiftedAPixel, TextShaded, TextGone, TextMoved, TextRecoloured };
+enum class Doctor {
+    LineGap,
+    TextShiftedAPixel,
+    TextShaded,
+    TextGone,
+    TextMoved,
+    TextRecoloured,
+    TextThinned
+};
 
 } // namespace
 
@@ -139,6 +147,17 @@ class BoardPictureTest : public QObject {
         case Doctor::TextMoved:
             shifted(area.width() / 8);
             break;
+        case Doctor::TextThinned: { // every stroke one dark pixel wide, as bold lost
+            const auto dark = [&](int x, int y) {
+                return x >= area.left() &&
+                       qGray(committed.pixel(x, y)) < qGray(text.background) / 2;
+            };
+            eachInk([&](int x, int y, QRgb) {
+                if (dark(x, y) && dark(x - 1, y))
+                    image.setPixel(x, y, text.background);
+            });
+            break;
+        }
         case Doctor::TextRecoloured:
             eachInk([&](int x, int y, QRgb) { image.setPixel(x, y, qRgb(0x00, 0x00, 0xFF)); });
             break;
@@ -188,6 +207,7 @@ private slots:
         QTest::newRow("text gone") << Doctor::TextGone << true;
         QTest::newRow("text moved by an eighth of its place") << Doctor::TextMoved << true;
         QTest::newRow("text in another colour") << Doctor::TextRecoloured << true;
+        QTest::newRow("text of a lighter weight") << Doctor::TextThinned << true;
     }
     void theComparisonTellsFontsFromFaults()
     {
