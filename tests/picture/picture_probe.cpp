@@ -1,7 +1,7 @@
 // Plays one turn of the real program and writes what the X server shows of the board:
 //   picture_probe PICTURE AREAS
 // The names "山田" and "Bob" are typed into the names window, the rules are passed with OK, and
-// player 1 rolls a three and a three (a hit of 1000); the sounds go nowhere. PICTURE gets the
+// 山田, the first player, rolls two threes (a hit of 1000); the sounds go nowhere. PICTURE gets the
 // board's client area as the screen holds it (PNG), AREAS one line "x y width height" for each
 // place where the board draws text (the shown labels, the inside of each button), in pixels of
 // the picture. Run on an X server of its own without a window manager (tools/picture-board).

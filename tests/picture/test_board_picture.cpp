@@ -64,7 +64,7 @@ bool inAnyArea(const QList<QRect>& areas, const QPoint& p)
 // Ways to doctor a copy of the picture: what fonts of another release might do to a text, and
 // what a fault would do.
 enum class Doctor {
-    LineGap,
+    LineShaded,
     TextShiftedAPixel,
     TextShaded,
     TextGone,
@@ -122,13 +122,9 @@ class BoardPictureTest : public QObject {
                 }
         };
         switch (doctor) {
-        case Doctor::LineGap: {
-            const QPoint p = firstOutsideText(qRgb(0xFF, 0xFF, 0x00)); // a highlight's yellow
-            image.setPixel(p, committed.pixel(p.x(), p.y() - 1 < 0 ? p.y() + 1 : p.y() - 1));
-            if (image.pixel(p) == committed.pixel(p))
-                image.setPixel(p, qRgb(0xFF, 0xFF, 0xFE));
+        case Doctor::LineShaded: // one pixel of a highlight a shade off
+            image.setPixel(firstOutsideText(qRgb(0xFF, 0xFF, 0x00)), qRgb(0xFF, 0xFF, 0xFE));
             break;
-        }
         case Doctor::TextShiftedAPixel:
             shifted(1);
             break;
@@ -201,7 +197,7 @@ private slots:
     {
         QTest::addColumn<Doctor>("doctor");
         QTest::addColumn<bool>("fault");
-        QTest::newRow("a highlight line with a gap") << Doctor::LineGap << true;
+        QTest::newRow("a highlight's pixel a shade off") << Doctor::LineShaded << true;
         QTest::newRow("text a pixel to the right") << Doctor::TextShiftedAPixel << false;
         QTest::newRow("text a shade lighter") << Doctor::TextShaded << false;
         QTest::newRow("text gone") << Doctor::TextGone << true;
