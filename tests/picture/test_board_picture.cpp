@@ -174,9 +174,10 @@ private slots:
 
     void theBoardLooksAsPictured()
     {
+        const QString kept = QDir::current().filePath(QStringLiteral("board-now.png"));
+        QFile::remove(kept); // a failed run's picture
         const QStringList faults = picture::differences(committed, now.picture, now.areas);
         if (!faults.isEmpty()) {
-            const QString kept = QDir::current().filePath(QStringLiteral("board-now.png"));
             now.picture.save(kept);
             qWarning("the board as drawn now is in %s; `make picture` refreshes doc/board.png",
                      qPrintable(kept));
