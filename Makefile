@@ -4,12 +4,13 @@
 # make bench installs what the tests need, builds and prints the benchmark figures
 # make deb   installs what the tests need and builds the Debian package into build/deb/
 # make translations  refreshes the translation files (assets/translations/*.ts) from the sources
+# make picture  installs what the tests need and takes the picture of the board, doc/board.png, anew
 # (tools/install-deps lists both sets of packages.)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-run build run test test-sanitize bench deb translations clean
+.PHONY: deps deps-run build run test test-sanitize bench deb translations picture clean
 
 # The packages of `run`, then those of the tests; the build is configured after them, so that
 # it finds what the tests use.
@@ -47,6 +48,12 @@ deb: deps
 translations: deps-run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --target translations
+
+# The board after one turn, as tools/picture-board takes it with the probe built with the tests.
+picture: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target korvello_picture_probe
+	tools/picture-board $(BUILD)/bin/korvello_picture_probe doc/board.png
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
