@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTimer>
+#include <set>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -34,8 +36,14 @@ Qt::WindowFlags flagsFor(CloseBox closeBox)
 // A form not shown yet asks the window manager for its frame; where no answer comes, it is
 // measured with the frame the same manager drew around an earlier form of its kind (with or
 // without close box), or else around any earlier form.
-std::map<std::pair<std::uint32_t, bool>, QMargins> framesSeen;
+// The manager, and whether the form has a close box.
+using FormKind = std::pair<std::uint32_t, bool>;
+std::map<FormKind, QMargins> framesSeen;
 QMargins lastFrame;
+// Where the manager's answer proved wrong once the frame was drawn: a manager that draws its
+// frames in a client of its own answers with no frame at all (mutter 48, whose title bar comes a
+// moment after the window is mapped). Forms of that kind are measured by the frame seen instead.
+std::set<FormKind> answersMissed;
 
 void remember(std::uint32_t manager, bool closeBox, const QMargins& frame)
 {
@@ -148,6 +156,7 @@ void Form::setTop(double twips)
 
 QMargins Form::frame() const
 {
+    awaitFrame();
     const std::uint32_t manager = windowManager(*this);
     const QRect outer = frameGeometry(), inner = geometry();
     frameIsKnown = true;
@@ -157,11 +166,19 @@ QMargins Form::frame() const
         remember(manager, hasCloseBox(), drawn);
         return drawn;
     }
-    if (const std::optional<QMargins> asked = frameAsked()) {
-        remember(manager, hasCloseBox(), *asked);
-        return *asked;
+    // Drawn, where Qt has not heard of it yet.
+    if (settledFrame && isVisible())
+        return *settledFrame;
+    const FormKind kind{manager, hasCloseBox()};
+    const auto seen = framesSeen.find(kind);
+    // The manager's answer is an estimate: the frame it then draws is checked against it.
+    if (seen == framesSeen.end() || !answersMissed.contains(kind)) {
+        if (const std::optional<QMargins> asked = frameAsked()) {
+            frameIsKnown = false;
+            return *asked;
+        }
     }
-    if (const auto seen = framesSeen.find({manager, hasCloseBox()}); seen != framesSeen.end())
+    if (seen != framesSeen.end())
         return seen->second;
     frameIsKnown = false;
     return lastFrame;
@@ -172,33 +189,63 @@ void Form::placeOnceFramed()
     if (!placedByGuess)
         return;
     placedByGuess = false;
-    const QMargins guessed = frame();
+    guessedFrame = frame();
+    guessedSince.start();
     auto* poll = new QTimer(this);
-    QElapsedTimer since;
-    since.start();
     poll->setInterval(FrameDrawnPoll);
-    connect(poll, &QTimer::timeout, this, [this, poll, since, guessed] {
-        const std::optional<QMargins> drawn = frameDrawn(*this);
-        if (!drawn && since.elapsed() < FrameDrawnBound.count())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (!drawn || *drawn == guessed)
-            return;
-        remember(windowManager(*this), hasCloseBox(), *drawn);
-        // Once: the frame as drawn keeps the middle of the frame as guessed, which is where a
-        // centred form belongs whatever its frame.
-        const auto moved = [](std::optional<int> outer, int at, int guessedFrame, int drawnFrame,
-                              int before) {
-            return outer ? qRound(*outer + (guessedFrame - drawnFrame) / 2.0) + before : at;
-        };
-        const QPoint client(moved(outerLeft, geometry().x(), guessed.left() + guessed.right(),
-                                  drawn->left() + drawn->right(), drawn->left()),
-                            moved(outerTop, geometry().y(), guessed.top() + guessed.bottom(),
-                                  drawn->top() + drawn->bottom(), drawn->top()));
-        setGeometry(QRect(client, size()));
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (!guessedFrame || settleFrame(guessedSince.elapsed() >= FrameDrawnBound.count())) {
+            poll->stop();
+            poll->deleteLater();
+        }
     });
     poll->start();
+}
+
+void Form::awaitFrame() const
+{
+    if (!guessedFrame || !isVisible())
+        return;
+    // Reads the manager's properties alone: no event of the program's runs meanwhile.
+    auto* self = const_cast<Form*>(this);
+    while (!self->settleFrame(guessedSince.elapsed() >= FrameDrawnBound.count()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+bool Form::settleFrame(bool lastLook)
+{
+    // The window's frame extents hold the manager's answer until it has framed the window,
+    // and may for a moment after: a frame other than the answer counts once it is framed.
+    std::optional<QMargins> drawn;
+    if (!askedFrame || isFramed(*this))
+        drawn = frameDrawn(*this);
+    if (drawn && askedFrame == drawn)
+        drawn.reset();
+    const std::uint32_t manager = windowManager(*this);
+    // At once, for the forms placed next, while this one may still move.
+    if (drawn)
+        remember(manager, hasCloseBox(), *drawn);
+    const QMargins guessed = *guessedFrame;
+    if ((!drawn || *drawn == guessed) && !lastLook)
+        return false;
+    guessedFrame.reset();
+    settledFrame = drawn;
+    if (!drawn || *drawn == guessed)
+        return true;
+    if (askedFrame)
+        answersMissed.insert({manager, hasCloseBox()});
+    // Once: the frame as drawn keeps the middle of the frame as guessed, which is where a
+    // centred form belongs whatever its frame.
+    const auto moved = [](std::optional<int> outer, int at, int guessedFrame, int drawnFrame,
+                          int before) {
+        return outer ? qRound(*outer + (guessedFrame - drawnFrame) / 2.0) + before : at;
+    };
+    const QPoint client(moved(outerLeft, geometry().x(), guessed.left() + guessed.right(),
+                              drawn->left() + drawn->right(), drawn->left()),
+                        moved(outerTop, geometry().y(), guessed.top() + guessed.bottom(),
+                              drawn->top() + drawn->bottom(), drawn->top()));
+    setGeometry(QRect(client, size()));
+    return true;
 }
 
 void Form::moveEvent(QMoveEvent* event)
@@ -213,6 +260,7 @@ void Form::moveEvent(QMoveEvent* event)
 
 void Form::frameAnew()
 {
+    settledFrame.reset();
     const std::uint32_t manager = windowManager(*this);
     if (manager == 0 || !isVisible())
         return;

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,14 +33,16 @@ public:
     // Outer geometry in twips, frame and title bar included where the window system reports them,
     // left and top from the primary monitor's top-left;
     // a form not shown yet asks the window manager for its frame, waiting a moment at most, and
-    // where none answers it is measured as the same manager framed an earlier form of its kind,
-    // or else as the last form was framed.
+    // where none answers, or the answer proved wrong for an earlier form of its kind, it is
+    // measured as the same manager framed an earlier form of its kind, or else as the last form
+    // was framed.
     double Left() const;
     double Top() const;
     double Width() const;
     double Height() const;
     // A fraction of a twip is passed on; the window lands on whole pixels. A form placed by a
-    // guessed frame moves once when first shown, as soon as the manager has drawn its frame.
+    // guessed frame, or by the manager's answer, moves once when first shown where the manager
+    // then draws another frame, as soon as it has drawn it.
     void setLeft(double twips);
     void setTop(double twips);
 
@@ -62,7 +65,8 @@ protected:
 
 private:
     // Frame and title bar around the client area: as the window system reports it once shown,
-    // as the manager answered before, or else as the last form was framed.
+    // as the manager answered before, as it framed an earlier form of the kind, or else as the
+    // last form was framed.
     QMargins frame() const;
     // The manager's answer before the first show; nothing where none came. Asks once.
     std::optional<QMargins> frameAsked() const;
@@ -70,17 +74,28 @@ private:
     // A form that its close box unloads is shown over the main window (the about box); one whose
     // close box ends the program stands alone.
     TitleBar titleBar() const;
-    // Moves a form placed by a guessed frame to where it was meant once the manager has drawn
-    // the frame, a moment after the show; a form placed by a known frame stays.
+    // Moves a form placed by a guessed frame or the manager's answer to where it was meant once
+    // the manager has drawn another frame, a moment after the show; a form placed by a frame
+    // seen drawn stays.
     void placeOnceFramed();
+    // A form shown by a guessed frame, not yet framed: waits a moment at most until the manager
+    // has drawn the frame, and moves the form as placeOnceFramed would. Where the form stands is
+    // then what the next form is placed by.
+    void awaitFrame() const;
+    // One look at the frame drawn; moves the form where it differs from the guess. Says whether
+    // the form is settled, as it is on the last look.
+    bool settleFrame(bool lastLook);
     // The title-bar hints for the manager now running.
     void frameAnew();
 
     CloseBox closeBox;
     mutable bool frameWasAsked = false;
     mutable std::optional<QMargins> askedFrame;
-    mutable bool frameIsKnown = false;
+    mutable bool frameIsKnown = false; // seen drawn, not guessed or estimated
     bool placedByGuess = false;
+    std::optional<QMargins> guessedFrame; // shown by it, until the frame drawn is seen
+    QElapsedTimer guessedSince;
+    std::optional<QMargins> settledFrame;   // the frame seen drawn once shown
     std::optional<int> outerLeft, outerTop; // where the frame was meant to stand, in pixels
     // Where the client area stood in the frame of the manager that framed it; a manager that
     // goes leaves the window at its frame's corner, or the next one puts it there.

@@ -59,6 +59,7 @@ struct Policy {
     bool aboutMayMinimise;
     bool menuOnRightClick;        // opens its window menu on a right click in any title bar
     bool drawsEveryButton = true; // on a window of its own kind, as the settings ask
+    bool drawsMinimise = false;   // on every window, whether or not the manager allows it
 };
 inline const std::map<QString, Policy> policies = {
     // The window-menu icon and the close box on every titled window; minimise and maximise on a
@@ -85,6 +86,22 @@ inline const std::map<QString, Policy> policies = {
     {QStringLiteral("kwin"), {1, 1, 1, 2, 1, false, true, true, false, true}},
     {QStringLiteral("kwin-wayland"), {1, 1, 1, 2, 1, false, true, true, false, true}},
 };
+
+// mutter from 44 on has its X11 frames drawn by a client of its own, a GTK 4 window that names
+// the window it frames (_MUTTER_FRAME_FOR). Its title bar keeps to GTK 4's buttons: no window
+// menu in the layout, and minimise on every window, as its own window is transient for nothing;
+// maximise and close as the manager allows them.
+inline Policy titleBarPolicy(xcb_window_t window)
+{
+    Policy policy = policies.at(manager());
+    if (!items(parentOf(window), "_MUTTER_FRAME_FOR").empty()) {
+        policy.boardLeft = policy.dialogLeft = 0;
+        policy.boardRight = 1;
+        policy.dialogRight = policy.aboutRight = 2;
+        policy.drawsMinimise = true;
+    }
+    return policy;
+}
 
 inline bool isBoard(const QString& window)
 {

@@ -88,6 +88,16 @@ inline QByteArray textOf(xcb_window_t window, const char* name)
     return text;
 }
 
+// The window holding the window: the manager's frame, or the root.
+inline xcb_window_t parentOf(xcb_window_t window)
+{
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
+    const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    free(tree);
+    return parent;
+}
+
 // The outer frame as the window manager drew it: the client area on the root window, grown by
 // _NET_FRAME_EXTENTS. Empty until the manager has framed the window.
 inline QRect outerFrame(xcb_window_t window)

@@ -69,16 +69,6 @@ QPoint clientPlace(xcb_window_t window)
     return place;
 }
 
-// The window holding the window: the manager's frame, or the root.
-xcb_window_t parentOf(xcb_window_t window)
-{
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
-    const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
-    free(tree);
-    return parent;
-}
-
 // The window manager named on the root window, by its own name.
 QByteArray managerName()
 {
@@ -162,7 +152,8 @@ private slots:
                            !items(window, "_NET_WM_ALLOWED_ACTIONS").empty();
                 },
                 10000);
-            QVERIFY2(framed, qPrintable(QString::fromLatin1(name) + u' ' + describe(window, oldFrame)));
+            QVERIFY2(framed,
+                     qPrintable(QString::fromLatin1(name) + u' ' + describe(window, oldFrame)));
             // A moment for the program to answer the new manager.
             QTest::qWait(300);
             // The frame the new manager drew, where the one before was gone.

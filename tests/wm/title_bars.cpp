@@ -82,10 +82,13 @@ void WindowManagerTest::titleBarButtons()
     QFETCH(QString, window);
     if (!picturesOfTheScreen())
         QSKIP("the compositor offers the test no picture of its title bars");
-    const Policy& policy = policies.at(manager());
     Program program;
     platform::Form& form = look::openWindow(program, window);
     QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+    // Past the one move a form may make once the manager has framed it: the grab is of the
+    // frame where it then stands.
+    QTest::qWait(300);
+    const Policy policy = titleBarPolicy(idOf(form));
     QVERIFY2(!screenArea(outerFrame(idOf(form))).isNull(), "no picture of the screen");
     const Buttons seen = buttonsOf(outerFrame(idOf(form)), items(idOf(form), "_NET_FRAME_EXTENTS"));
 
@@ -102,7 +105,7 @@ void WindowManagerTest::titleBarButtons()
     QCOMPARE(seen.left, isBoard(window) ? policy.boardLeft : policy.dialogLeft);
     QCOMPARE(seen.right, rightButtons(policy, window));
     // A normal window under openbox has every button, the board too.
-    const bool minimises = mayMinimise(policy, window);
+    const bool minimises = mayMinimise(policy, window) || policy.drawsMinimise;
     if (policy.drawsEveryButton && !(isBoard(window) && policy.boardRight == all.right))
         QVERIFY(all.right >= seen.right + (minimises ? 1 : 2));
 }
