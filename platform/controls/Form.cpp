@@ -58,6 +58,9 @@ constexpr std::chrono::milliseconds FrameAnswerBound{1000};
 // how often it looks.
 constexpr std::chrono::milliseconds FrameDrawnBound{1000};
 constexpr std::chrono::milliseconds FrameDrawnPoll{4};
+// How long reading a shown form's place waits for that frame; past it the frame as guessed
+// stands.
+constexpr std::chrono::milliseconds FrameAwaitBound{1000};
 
 // How long a form mapped anew waits for the manager to let go of it; managers answer within
 // milliseconds.
@@ -208,25 +211,27 @@ void Form::awaitFrame() const
         return;
     // Reads the manager's properties alone: no event of the program's runs meanwhile.
     auto* self = const_cast<Form*>(this);
-    while (!self->settleFrame(guessedSince.elapsed() >= FrameDrawnBound.count()))
+    while (!self->settleFrame(guessedSince.elapsed() >= FrameAwaitBound.count()))
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 bool Form::settleFrame(bool lastLook)
 {
-    // The window's frame extents hold the manager's answer until it has framed the window,
-    // and may for a moment after: a frame other than the answer counts once it is framed.
+    // The window's frame extents hold the manager's answer until it has framed the window. An
+    // answer of no frame at all may stand there for a moment after (a manager that draws its
+    // frames in a client of its own sets them once that client has drawn): only another frame
+    // counts then. Any other answer still standing once the window is framed is the frame drawn.
     std::optional<QMargins> drawn;
     if (!askedFrame || isFramed(*this))
         drawn = frameDrawn(*this);
-    if (drawn && askedFrame == drawn)
+    if (drawn && askedFrame == drawn && askedFrame->isNull())
         drawn.reset();
     const std::uint32_t manager = windowManager(*this);
     // At once, for the forms placed next, while this one may still move.
     if (drawn)
         remember(manager, hasCloseBox(), *drawn);
     const QMargins guessed = *guessedFrame;
-    if ((!drawn || *drawn == guessed) && !lastLook)
+    if (!drawn && !lastLook)
         return false;
     guessedFrame.reset();
     settledFrame = drawn;
