@@ -4,7 +4,17 @@
 #include "platform/controls/Pictures.h"
 #include "platform/controls/Twips.h"
 
+#include "platform/controls/Colours.h"
+
+#include <algorithm>
+#include <functional>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace platform {
 namespace {
@@ -59,17 +69,71 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
     }
 }
 
-void applyLook(QWidget& widget, const ControlRow& row)
+// The face of a button as its style draws it with face colour `face` and `state`: styles shade
+// the face they are given.
+QColor drawnFace(const QPushButton& button, const QColor& face, QStyle::State state,
+                 QStyleOptionButton::ButtonFeatures features)
 {
-    QPalette palette = widget.palette();
-    const auto [backgroundRole, textRole] = colourRoles(row.kind);
-    if (row.background)
-        palette.setColor(backgroundRole, QColor(QString::fromLatin1(row.background)));
-    if (row.foreground)
-        palette.setColor(textRole, QColor(QString::fromLatin1(row.foreground)));
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.state = state;
+    option.features = features;
+    option.rect = QRect(QPoint(0, 0), button.size().expandedTo(QSize(16, 16)));
+    option.palette.setColor(QPalette::Button, face);
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(face);
+    {
+        QPainter painter(&image);
+        button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
+    }
+    const QRect inside =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button) &
+        image.rect();
+    // Of a shaded face, its lightest band as wide as the face: under light text the part that
+    // reads least.
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QColor lightest = face;
+    bool found = false;
+    for (const auto& [rgb, count] : counts)
+        if (count >= inside.width() / 2 && (!found || qGray(rgb) > qGray(lightest.rgb()))) {
+            lightest = QColor(rgb);
+            found = true;
+        }
+    return lightest;
+}
+
+// The lighter of a button's faces, plain and with the keyboard focus (which also makes it the
+// default button): under a dark scheme's light text the one that reads less.
+QColor lighterDrawnFace(const QPushButton& button, const QColor& face)
+{
+    const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
+    const QColor a = drawnFace(button, face, plain, QStyleOptionButton::None);
+    const QColor b =
+        drawnFace(button, face, plain | QStyle::State_HasFocus,
+                  QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+    return a.lightnessF() >= b.lightnessF() ? a : b;
+}
+
+// Sets the control's colours for the scheme in force; roles its row leaves to the system follow
+// the application's palette.
+void applyColours(QWidget& widget, Kind kind, ColourSpec spec)
+{
+    const auto [backgroundRole, textRole] = colourRoles(kind);
+    DrawnColour drawn;
+    if (auto* button = qobject_cast<QPushButton*>(&widget))
+        drawn = [button](const QColor& face) { return lighterDrawnFace(*button, face); };
+    const ShownColours shown =
+        shownColours(spec, QGuiApplication::palette(), backgroundRole, textRole, drawn);
+    QPalette palette;
+    palette.setResolveMask(0);
+    if (shown.background)
+        palette.setColor(backgroundRole, *shown.background);
+    if (shown.text)
+        palette.setColor(textRole, *shown.text);
     widget.setPalette(palette);
-    if (row.font.face)
-        widget.setFont(makeFont(row.font));
 }
 
 // A layout's text in the program's language; the window's class name is its translation context.
@@ -114,7 +178,12 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
         widget->setObjectName(QString::fromLatin1(row.control.name));
         widget->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
                             twipsToPixels(row.width), twipsToPixels(row.height));
-        applyLook(*widget, row);
+        const ColourSpec colours{row.background, row.foreground};
+        applyColours(*widget, row.kind, colours);
+        if (row.font.face)
+            widget->setFont(makeFont(row.font));
+        if (colours.background || colours.text)
+            coloured.push_back({widget, row.kind, colours});
         applyCaption(*widget, row, context);
         if (row.description)
             widget->setAccessibleDescription(translated(context, row.description));
@@ -124,12 +193,47 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
         widget->setVisible(row.visible);
         widgets[key(row.control.name, row.control.index)] = widget;
     }
+    recolourOnSchemeChange(form);
     for (const LineRow& row : lineRows) {
         Line& line = lineLayerOf(form, row.container)
                          .add(row.x1, row.y1, row.x2, row.y2,
                               QColor(QString::fromLatin1(row.colour)), row.width, row.visible);
         lines[key(row.control.name, row.control.index)] = &line;
     }
+}
+
+namespace {
+// Hands each change of the application's palette (a new colour scheme) to `recolour`: the event
+// reaches every window, shown or not.
+class SchemeChanges : public QObject {
+public:
+    SchemeChanges(QWidget& window, std::function<void()> recolour)
+        : QObject(&window), recolour(std::move(recolour))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == parent())
+            recolour();
+        return false;
+    }
+
+private:
+    std::function<void()> recolour;
+};
+} // namespace
+
+void Controls::recolourOnSchemeChange(Form& form)
+{
+    if (coloured.empty())
+        return;
+    new SchemeChanges(form, [this] {
+        for (const Coloured& c : coloured)
+            applyColours(*c.widget, c.kind, c.colours);
+    });
 }
 
 QWidget& Controls::containerOf(Form& form, ControlName container) const
