@@ -105,6 +105,14 @@ ShownColours shownColours(const ColourSpec& spec, const QPalette& system,
     return shown;
 }
 
+std::optional<QColor> focusHighlight(const QPalette& system, const QColor& ground)
+{
+    const QColor highlight = system.color(QPalette::Highlight);
+    if (!isDarkScheme(system) || contrastRatio(highlight, ground) >= 4.5)
+        return std::nullopt;
+    return readableAlongLightness(highlight, ground, luminance(ground) < 0.18, {});
+}
+
 QPalette darkPalette()
 {
     const QColor window(0x2B, 0x2D, 0x30), text(0xEE, 0xEE, 0xEE), base(0x1D, 0x1E, 0x20),

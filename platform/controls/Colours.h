@@ -45,6 +45,11 @@ ShownColours shownColours(const ColourSpec& spec, const QPalette& system,
                           QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole,
                           const DrawnColour& drawn = {});
 
+// The highlight a control shows its keyboard focus in, standing on `ground`: under a dark scheme,
+// where the system's highlight shows too faintly against a ground of the layout's own (the about
+// box's white), the highlight darkened or lightened in its hue until it reads; nothing otherwise.
+std::optional<QColor> focusHighlight(const QPalette& system, const QColor& ground);
+
 // Follows the desktop's light or dark style where the toolkit learns it only as a scheme, not as
 // a palette (Qt 6.5 and later; GNOME's style through the desktop portal): under a dark style
 // with a light palette the application gets a dark palette, and its own palette back when the

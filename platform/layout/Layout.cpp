@@ -74,8 +74,10 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
 QColor drawnFace(const QPushButton& button, const QColor& face, QStyle::State state,
                  QStyleOptionButton::ButtonFeatures features)
 {
+    // From the application's palette alone, so that a scheme gives the same face every time.
     QStyleOptionButton option;
     option.initFrom(&button);
+    option.palette = QGuiApplication::palette();
     option.state = state;
     option.features = features;
     option.rect = QRect(QPoint(0, 0), button.size().expandedTo(QSize(16, 16)));
@@ -133,6 +135,11 @@ void applyColours(QWidget& widget, Kind kind, ColourSpec spec)
         palette.setColor(backgroundRole, *shown.background);
     if (shown.text)
         palette.setColor(textRole, *shown.text);
+    if (kind == Kind::CommandButton && widget.parentWidget())
+        if (const auto highlight =
+                focusHighlight(QGuiApplication::palette(),
+                               widget.parentWidget()->palette().color(QPalette::Window)))
+            palette.setColor(QPalette::Highlight, *highlight);
     widget.setPalette(palette);
 }
 
@@ -182,7 +189,7 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
         applyColours(*widget, row.kind, colours);
         if (row.font.face)
             widget->setFont(makeFont(row.font));
-        if (colours.background || colours.text)
+        if (colours.background || colours.text || row.kind == Kind::CommandButton)
             coloured.push_back({widget, row.kind, colours});
         applyCaption(*widget, row, context);
         if (row.description)

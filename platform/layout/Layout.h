@@ -99,8 +99,8 @@ private:
     static Key key(const char* name, int index) { return {name, index}; }
     QWidget& containerOf(Form& form, ControlName container) const;
     LineLayer& lineLayerOf(Form& form, ControlName container) const;
-    // Sets the colours of the controls whose rows give colours again whenever the colour scheme
-    // changes, so that each keeps reading against what it is drawn on.
+    // Sets the colours of the controls whose rows give colours, and of the buttons (their focus),
+    // again whenever the colour scheme changes, so that each keeps reading against its ground.
     void recolourOnSchemeChange(Form& form);
 
     struct Coloured {

@@ -178,6 +178,37 @@ double hueDistance(const QColor& a, const QColor& b)
     return std::min(d, 360 - d);
 }
 
+// Where two lists of pictures differ: the bounding box of the pixels that differ in each.
+QString differences(const QList<QImage>& a, const QList<QImage>& b)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        QRect box;
+        int count = 0;
+        for (int y = 0; y < std::min(a[i].height(), b[i].height()); ++y)
+            for (int x = 0; x < std::min(a[i].width(), b[i].width()); ++x)
+                if (a[i].pixel(x, y) != b[i].pixel(x, y)) {
+                    box |= QRect(x, y, 1, 1);
+                    if (++count == 1)
+                        found << QStringList{QStringLiteral("window %1 at %2,%3: %4 then %5")
+                                                 .arg(i)
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(QColor(a[i].pixel(x, y)).name(),
+                                                      QColor(b[i].pixel(x, y)).name())};
+                }
+        if (count)
+            found << QStringLiteral("window %1: %2 pixels in %3,%4 %5x%6")
+                         .arg(i)
+                         .arg(count)
+                         .arg(box.x())
+                         .arg(box.y())
+                         .arg(box.width())
+                         .arg(box.height());
+    }
+    return found.join(QStringLiteral("; "));
+}
+
 // Gives the application back the palette it had, however the test ends.
 struct PaletteKept {
     QPalette palette = QGuiApplication::palette();
@@ -191,7 +222,8 @@ class LookSchemeTest : public QObject {
 private slots:
     void init() { PlayerName = {QStringLiteral("山田"), QStringLiteral("Bob")}; }
 
-    void theSchemeIsTheDesktops() { QCOMPARE(platform::isDarkScheme(), darkExpected()); }
+    // A desktop portal's answer may come in a moment after start.
+    void theSchemeIsTheDesktops() { QTRY_COMPARE(platform::isDarkScheme(), darkExpected()); }
 
     // Every window and the exit confirmation, with the names typed in the names window.
     void everyTextReads_data()
@@ -394,7 +426,7 @@ private slots:
         QVERIFY(allRead("MainForm", readTexts(*windows[0])));
         QVERIFY(allRead("About", readTexts(*windows[1])));
         QApplication::setPalette(first.palette);
-        QTRY_COMPARE(shots(windows), before);
+        QTRY_VERIFY2(shots(windows) == before, qPrintable(differences(before, shots(windows))));
     }
 
     // A die rolling goes on while the scheme changes, and the board shows the new scheme before
