@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -427,6 +428,35 @@ private slots:
         QVERIFY(allRead("About", readTexts(*windows[1])));
         QApplication::setPalette(first.palette);
         QTRY_VERIFY2(shots(windows) == before, qPrintable(differences(before, shots(windows))));
+    }
+
+    // The desktop's own switch of its scheme, and back, while the board and the about box are up:
+    // every text reads in the other scheme, and the designed colours come back with the first.
+    void schemeSwitchedByTheDesktop()
+    {
+        const QString there = qEnvironmentVariable("KORVELLO_SCHEME_SWITCH"),
+                      back = qEnvironmentVariable("KORVELLO_SCHEME_SWITCH_BACK");
+        if (there.isEmpty() || back.isEmpty())
+            QSKIP("this desktop's scheme is switched here by no means of its own");
+        Program program;
+        look::openWindow(program, QStringLiteral("About"));
+        const QList<QWidget*> windows{&*program.mainForm, look::aboutBox()};
+        windows[1]->move(windows[0]->frameGeometry().bottomLeft() + QPoint(0, 40));
+        QTest::qWait(200);
+        const auto caption = [&] {
+            auto& frame = program.mainForm->controls().get<platform::Frame>("Frame1", 0);
+            return read(*frame.findChild<QLabel*>(), frame.Caption());
+        };
+        const Reading first = caption();
+        QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), there}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(platform::isDarkScheme(), !darkExpected(), 15000);
+        QTRY_VERIFY(caption().ink != first.ink);
+        QTest::qWait(200);
+        QVERIFY(allRead("MainForm", readTexts(*windows[0])));
+        QVERIFY(allRead("About", readTexts(*windows[1])));
+        QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), back}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(platform::isDarkScheme(), darkExpected(), 15000);
+        QTRY_COMPARE(caption().ink, first.ink);
     }
 
     // A die rolling goes on while the scheme changes, and the board shows the new scheme before
