@@ -1,8 +1,14 @@
 #include "platform/controls/Colours.h"
 
 #include <cmath>
+#include <map>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
 
 namespace platform {
 namespace {
@@ -55,6 +61,56 @@ QColor readableAlongLightness(const QColor& colour, const QColor& other, bool li
 QColor fromSpec(const char* spec)
 {
     return QColor(QString::fromLatin1(spec));
+}
+
+// The face of a button as its style draws it with face colour `face` and `state`: styles shade
+// the face they are given.
+QColor drawnFace(const QPushButton& button, const QColor& face, QStyle::State state,
+                 QStyleOptionButton::ButtonFeatures features)
+{
+    // From the application's palette alone, so that a scheme gives the same face every time.
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.palette = QGuiApplication::palette();
+    option.state = state;
+    option.features = features;
+    option.rect = QRect(QPoint(0, 0), button.size().expandedTo(QSize(16, 16)));
+    option.palette.setColor(QPalette::Button, face);
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(face);
+    {
+        QPainter painter(&image);
+        button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
+    }
+    const QRect inside =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button) &
+        image.rect();
+    // Of a shaded face, its lightest band as wide as the face: under light text the part that
+    // reads least.
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QColor lightest = face;
+    bool found = false;
+    for (const auto& [rgb, count] : counts)
+        if (count >= inside.width() / 2 && (!found || qGray(rgb) > qGray(lightest.rgb()))) {
+            lightest = QColor(rgb);
+            found = true;
+        }
+    return lightest;
+}
+
+// The lighter of a button's faces, plain and with the keyboard focus (which also makes it the
+// default button): under a dark scheme's light text the one that reads less.
+QColor lighterFace(const QPushButton& button, const QColor& face)
+{
+    const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
+    const QColor a = drawnFace(button, face, plain, QStyleOptionButton::None);
+    const QColor b =
+        drawnFace(button, face, plain | QStyle::State_HasFocus,
+                  QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+    return a.lightnessF() >= b.lightnessF() ? a : b;
 }
 
 } // namespace
@@ -111,6 +167,11 @@ std::optional<QColor> focusHighlight(const QPalette& system, const QColor& groun
     if (!isDarkScheme(system) || contrastRatio(highlight, ground) >= 4.5)
         return std::nullopt;
     return readableAlongLightness(highlight, ground, luminance(ground) < 0.18, {});
+}
+
+DrawnColour drawnButtonFace(const QPushButton& button)
+{
+    return [&button](const QColor& face) { return lighterFace(button, face); };
 }
 
 QPalette darkPalette()

@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QPushButton;
+
 namespace platform {
 
 // The contrast a text drawn against a system colour reaches under a dark scheme, with room above
@@ -44,6 +46,11 @@ using DrawnColour = std::function<QColor(const QColor&)>;
 ShownColours shownColours(const ColourSpec& spec, const QPalette& system,
                           QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole,
                           const DrawnColour& drawn = {});
+
+// What a button's style shows for a face colour: the lighter of its faces, plain and with the
+// keyboard focus, which styles shade from the colour they are given. The button must outlive
+// the function.
+DrawnColour drawnButtonFace(const QPushButton& button);
 
 // The highlight a control shows its keyboard focus in, standing on `ground`: under a dark scheme,
 // where the system's highlight shows too faintly against a ground of the layout's own (the about

@@ -1,20 +1,14 @@
 #include "platform/layout/Layout.h"
 
 #include "platform/accessibility/Accessibility.h"
+#include "platform/controls/Colours.h"
 #include "platform/controls/Pictures.h"
 #include "platform/controls/Twips.h"
 
-#include "platform/controls/Colours.h"
-
-#include <algorithm>
 #include <functional>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace platform {
 namespace {
@@ -69,56 +63,6 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
     }
 }
 
-// The face of a button as its style draws it with face colour `face` and `state`: styles shade
-// the face they are given.
-QColor drawnFace(const QPushButton& button, const QColor& face, QStyle::State state,
-                 QStyleOptionButton::ButtonFeatures features)
-{
-    // From the application's palette alone, so that a scheme gives the same face every time.
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.palette = QGuiApplication::palette();
-    option.state = state;
-    option.features = features;
-    option.rect = QRect(QPoint(0, 0), button.size().expandedTo(QSize(16, 16)));
-    option.palette.setColor(QPalette::Button, face);
-    QImage image(option.rect.size(), QImage::Format_RGB32);
-    image.fill(face);
-    {
-        QPainter painter(&image);
-        button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
-    }
-    const QRect inside =
-        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button) &
-        image.rect();
-    // Of a shaded face, its lightest band as wide as the face: under light text the part that
-    // reads least.
-    std::map<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    QColor lightest = face;
-    bool found = false;
-    for (const auto& [rgb, count] : counts)
-        if (count >= inside.width() / 2 && (!found || qGray(rgb) > qGray(lightest.rgb()))) {
-            lightest = QColor(rgb);
-            found = true;
-        }
-    return lightest;
-}
-
-// The lighter of a button's faces, plain and with the keyboard focus (which also makes it the
-// default button): under a dark scheme's light text the one that reads less.
-QColor lighterDrawnFace(const QPushButton& button, const QColor& face)
-{
-    const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
-    const QColor a = drawnFace(button, face, plain, QStyleOptionButton::None);
-    const QColor b =
-        drawnFace(button, face, plain | QStyle::State_HasFocus,
-                  QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
-    return a.lightnessF() >= b.lightnessF() ? a : b;
-}
-
 // Sets the control's colours for the scheme in force; roles its row leaves to the system follow
 // the application's palette.
 void applyColours(QWidget& widget, Kind kind, ColourSpec spec)
@@ -126,7 +70,7 @@ void applyColours(QWidget& widget, Kind kind, ColourSpec spec)
     const auto [backgroundRole, textRole] = colourRoles(kind);
     DrawnColour drawn;
     if (auto* button = qobject_cast<QPushButton*>(&widget))
-        drawn = [button](const QColor& face) { return lighterDrawnFace(*button, face); };
+        drawn = drawnButtonFace(*button);
     const ShownColours shown =
         shownColours(spec, QGuiApplication::palette(), backgroundRole, textRole, drawn);
     QPalette palette;
