@@ -350,9 +350,9 @@ private slots:
         }
     }
 
-    // The control with the keyboard focus shows it: pixels change from its unfocused look, by
-    // 1.5:1 at least (the style's own focus, whatever the scheme), along as many pixels as its
-    // width.
+    // The control with the keyboard focus shows it: pixels change from its unfocused look, along
+    // as many pixels as its width, each by a quarter of a colour channel's range at least (the
+    // style's ring changes hue more than lightness: blue for grey).
     void focusIsVisible_data()
     {
         QTest::addColumn<QString>("window");
@@ -391,22 +391,20 @@ private slots:
         QTRY_VERIFY(!widget.hasFocus());
         QTest::qWait(200);
         const QImage unfocused = onScreen(widget);
+        const auto seen = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b))}) >= 64;
+        };
         int shown = 0, changed = 0;
-        double most = 1;
         for (int y = 0; y < focused.height(); ++y)
             for (int x = 0; x < focused.width(); ++x) {
-                const double c =
-                    contrastRatio(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y)));
-                shown += c >= 1.5;
+                shown += seen(focused.pixel(x, y), unfocused.pixel(x, y));
                 changed += focused.pixel(x, y) != unfocused.pixel(x, y);
-                most = std::max(most, c);
             }
         QVERIFY2(shown >= widget.width(),
-                 qPrintable(QStringLiteral("%1 pixels show the focus by 1.5:1, %2 change, by %3:1 "
-                                           "at most")
+                 qPrintable(QStringLiteral("%1 pixels show the focus, %2 change at all")
                                 .arg(shown)
-                                .arg(changed)
-                                .arg(most)));
+                                .arg(changed)));
     }
 
     // A scheme changed while the board and the about box are up recolours both at once: every
