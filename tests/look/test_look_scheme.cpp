@@ -238,6 +238,12 @@ private slots:
         Program program;
         if (window != QLatin1String("Exit")) {
             platform::Form& form = look::openWindow(program, window);
+            if (window == QLatin1String("StartUp")) { // a name being typed, the box focused
+                QTest::mouseClick(&program.startUp->Player(1), Qt::LeftButton);
+                QTest::keyClicks(&program.startUp->Player(1), QStringLiteral(" Lee"));
+                QTRY_VERIFY(program.startUp->Player(1).hasFocus());
+                QTest::qWait(200);
+            }
             QVERIFY(allRead(window, readTexts(form)));
             return;
         }
