@@ -264,10 +264,10 @@ private slots:
         QVERIFY(allRead(window, readings));
     }
 
-    // The design's colours as they are shown: as written under a light scheme; under a dark one
+    // The layouts' colours as they are shown: as written under a light scheme; under a dark one
     // as written where they come with their own ground, and otherwise a counterpart of the same
     // hue (black: the scheme's text colour, grey faces: a darker grey) that reads.
-    void designColours_data()
+    void layoutColours_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
@@ -291,7 +291,7 @@ private slots:
         row("credit", "About", "Label4", 1, "#000080", "#ffffff");
         row("OK face", "About", "Command1", -1, "", "#ffffff");
     }
-    void designColours()
+    void layoutColours()
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
@@ -317,20 +317,20 @@ private slots:
                 QCOMPARE(groundGiven.name(), ground);
             return;
         }
-        const QColor designed(!ink.isEmpty() ? ink : ground);
+        const QColor written(!ink.isEmpty() ? ink : ground);
         const QColor shown = !ink.isEmpty() ? r.ink : groundGiven;
-        if (designed.hslSaturationF() > 0) {
-            QVERIFY2(shown.hslSaturationF() > 0.3 && hueDistance(shown, designed) < 10,
-                     qPrintable(shown.name() + " is no " + designed.name() + " of its hue"));
+        if (written.hslSaturationF() > 0) {
+            QVERIFY2(shown.hslSaturationF() > 0.3 && hueDistance(shown, written) < 10,
+                     qPrintable(shown.name() + " is no " + written.name() + " of its hue"));
         } else if (!ink.isEmpty()) {
             const QPalette::ColorRole role =
                 qobject_cast<QLineEdit*>(widget) ? QPalette::Text : QPalette::WindowText;
             QCOMPARE(r.ink.name(), QGuiApplication::palette().color(role).name());
         } else {
-            QVERIFY2(shown.hslSaturation() < 10 && shown.lightness() < designed.lightness(),
+            QVERIFY2(shown.hslSaturation() < 10 && shown.lightness() < written.lightness(),
                      qPrintable(shown.name() + " is no darker grey"));
         }
-        qInfo().noquote() << "counterpart of" << designed.name() << "is" << shown.name();
+        qInfo().noquote() << "counterpart of" << written.name() << "is" << shown.name();
     }
 
     // The one enabled Start button reads; the three disabled ones visibly less.
@@ -435,7 +435,7 @@ private slots:
     }
 
     // The desktop's own switch of its scheme, and back, while the board and the about box are up:
-    // every text reads in the other scheme, and the designed colours come back with the first.
+    // every text reads in the other scheme, and the colours as written come back with the first.
     void schemeSwitchedByTheDesktop()
     {
         const QString there = qEnvironmentVariable("KORVELLO_SCHEME_SWITCH"),
@@ -471,7 +471,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         const PaletteKept first;
         auto& caption = *f.form.controls().get<platform::Frame>("Frame1", 0).findChild<QLabel*>();
-        const Reading designed = read(caption, caption.text());
+        const Reading written = read(caption, caption.text());
         bool recolouredWhileRolling = false;
         QTimer::singleShot(0, [] { QApplication::setPalette(otherPalette()); });
         QTimer watch;
@@ -479,7 +479,7 @@ private slots:
         since.start();
         watch.callOnTimeout([&] {
             const Reading now = read(caption, caption.text());
-            const bool recoloured = now.ink != designed.ink && now.ratio >= now.needed;
+            const bool recoloured = now.ink != written.ink && now.ratio >= now.needed;
             if (!recoloured && since.elapsed() < 20000)
                 return;
             watch.stop();
