@@ -1,10 +1,14 @@
 #include "platform/layout/Layout.h"
 
 #include "platform/accessibility/Accessibility.h"
+#include "platform/controls/Colours.h"
 #include "platform/controls/Pictures.h"
 #include "platform/controls/Twips.h"
 
+#include <functional>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 
 namespace platform {
 namespace {
@@ -59,17 +63,28 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
     }
 }
 
-void applyLook(QWidget& widget, const ControlRow& row)
+// Sets the control's colours for the scheme in force; roles its row leaves to the system follow
+// the application's palette.
+void applyColours(QWidget& widget, Kind kind, ColourSpec spec)
 {
-    QPalette palette = widget.palette();
-    const auto [backgroundRole, textRole] = colourRoles(row.kind);
-    if (row.background)
-        palette.setColor(backgroundRole, QColor(QString::fromLatin1(row.background)));
-    if (row.foreground)
-        palette.setColor(textRole, QColor(QString::fromLatin1(row.foreground)));
+    const auto [backgroundRole, textRole] = colourRoles(kind);
+    DrawnColour drawn;
+    if (auto* button = qobject_cast<QPushButton*>(&widget))
+        drawn = drawnButtonFace(*button);
+    const ShownColours shown =
+        shownColours(spec, QGuiApplication::palette(), backgroundRole, textRole, drawn);
+    QPalette palette;
+    palette.setResolveMask(0);
+    if (shown.background)
+        palette.setColor(backgroundRole, *shown.background);
+    if (shown.text)
+        palette.setColor(textRole, *shown.text);
+    if (kind == Kind::CommandButton && widget.parentWidget())
+        if (const auto highlight =
+                focusHighlight(QGuiApplication::palette(),
+                               widget.parentWidget()->palette().color(QPalette::Window)))
+            palette.setColor(QPalette::Highlight, *highlight);
     widget.setPalette(palette);
-    if (row.font.face)
-        widget.setFont(makeFont(row.font));
 }
 
 // A layout's text in the program's language; the window's class name is its translation context.
@@ -114,7 +129,12 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
         widget->setObjectName(QString::fromLatin1(row.control.name));
         widget->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
                             twipsToPixels(row.width), twipsToPixels(row.height));
-        applyLook(*widget, row);
+        const ColourSpec colours{row.background, row.foreground};
+        applyColours(*widget, row.kind, colours);
+        if (row.font.face)
+            widget->setFont(makeFont(row.font));
+        if (colours.background || colours.text || row.kind == Kind::CommandButton)
+            coloured.push_back({widget, row.kind, colours});
         applyCaption(*widget, row, context);
         if (row.description)
             widget->setAccessibleDescription(translated(context, row.description));
@@ -124,12 +144,47 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
         widget->setVisible(row.visible);
         widgets[key(row.control.name, row.control.index)] = widget;
     }
+    recolourOnSchemeChange(form);
     for (const LineRow& row : lineRows) {
         Line& line = lineLayerOf(form, row.container)
                          .add(row.x1, row.y1, row.x2, row.y2,
                               QColor(QString::fromLatin1(row.colour)), row.width, row.visible);
         lines[key(row.control.name, row.control.index)] = &line;
     }
+}
+
+namespace {
+// Hands each change of the application's palette (a new colour scheme) to `recolour`: the event
+// reaches every window, shown or not.
+class SchemeChanges : public QObject {
+public:
+    SchemeChanges(QWidget& window, std::function<void()> recolour)
+        : QObject(&window), recolour(std::move(recolour))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == parent())
+            recolour();
+        return false;
+    }
+
+private:
+    std::function<void()> recolour;
+};
+} // namespace
+
+void Controls::recolourOnSchemeChange(Form& form)
+{
+    if (coloured.empty())
+        return;
+    new SchemeChanges(form, [this] {
+        for (const Coloured& c : coloured)
+            applyColours(*c.widget, c.kind, c.colours);
+    });
 }
 
 QWidget& Controls::containerOf(Form& form, ControlName container) const

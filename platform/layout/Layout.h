@@ -6,6 +6,7 @@
 // and descriptions are shown in the program's language: the window's class name is their
 // translation context, and the tables mark them with QT_TRANSLATE_NOOP under that name.
 
+#include "platform/controls/Colours.h"
 #include "platform/controls/ControlArray.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Font.h"
@@ -15,6 +16,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -36,7 +38,8 @@ struct ControlRow {
     // nullptr: none. A picture box shows no caption: its caption is the name a screen reader
     // reads in its place.
     const char* caption = nullptr;
-    const char* background = nullptr; // "#RRGGBB"; nullptr: the system colour
+    // "#RRGGBB"; nullptr: the system colour. Shown for the colour scheme in force (Colours.h).
+    const char* background = nullptr;
     const char* foreground = nullptr;
     Align align = Align::Left;
     FontSpec font = {};
@@ -64,6 +67,8 @@ QString labelTexts(const char* context, std::span<const ControlRow> rows);
 class Controls {
 public:
     Controls(Form& form, std::span<const ControlRow> rows, std::span<const LineRow> lineRows = {});
+    Controls(const Controls&) = delete; // the form recolours its controls through this object
+    Controls& operator=(const Controls&) = delete;
 
     template <class C> C& get(const char* name, int index = NoIndex) const
     {
@@ -94,6 +99,16 @@ private:
     static Key key(const char* name, int index) { return {name, index}; }
     QWidget& containerOf(Form& form, ControlName container) const;
     LineLayer& lineLayerOf(Form& form, ControlName container) const;
+    // Sets the colours of the controls whose rows give colours, and of the buttons (their focus),
+    // again whenever the colour scheme changes, so that each keeps reading against its ground.
+    void recolourOnSchemeChange(Form& form);
+
+    struct Coloured {
+        QWidget* widget; // a child of the form, which outlives its Controls
+        Kind kind;
+        ColourSpec colours;
+    };
+    std::vector<Coloured> coloured;
 
     std::map<Key, QWidget*> widgets;
     std::map<Key, Line*> lines;

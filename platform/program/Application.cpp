@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/Accessibility.h"
 #include "platform/accessibility/AccessibilityBus.h"
+#include "platform/controls/Colours.h"
 #include "platform/controls/Font.h"
 #include "platform/controls/Pictures.h"
 #include "platform/program/Translations.h"
@@ -81,6 +82,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     QApplication::setApplicationVersion(record.version);
     app->setProperty("description", record.description);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    followColourScheme();
     installFontSubstitutes();
     reportMissingFonts();
     // Windows and controls that set no font of their own show Japanese text: give them the
