@@ -139,11 +139,11 @@ public:
     BusProbe(const BusProbe&) = delete;
     BusProbe& operator=(const BusProbe&) = delete;
 
-    // Waits until both have answered or refused, or `limit` has passed.
-    void waitFor(std::chrono::milliseconds limit)
+    // Waits until both have answered or refused, or until `deadline`.
+    void waitUntil(std::chrono::steady_clock::time_point deadline)
     {
         std::unique_lock lock(mutex);
-        settled.wait_for(lock, limit, [this] {
+        settled.wait_until(lock, deadline, [this] {
             return launcherSettled && (daemon != Answer::Pending || stopping);
         });
     }
@@ -362,8 +362,27 @@ private:
 
 } // namespace
 
-void startAccessibilityBridge()
+namespace {
+// The probe asked ahead of the bridge's start, and how long the bridge may wait for its answer.
+struct PendingProbe {
+    BusProbe* probe = nullptr;
+    QString launchedAddress; // the environment's, as the asking found it
+    std::chrono::steady_clock::time_point deadline;
+    bool asked = false;
+};
+PendingProbe& pending()
 {
+    static PendingProbe asked;
+    return asked;
+}
+} // namespace
+
+void askAccessibilityBus()
+{
+    PendingProbe& ask = pending();
+    if (ask.asked)
+        return;
+    ask.asked = true;
     // Qt's bridge runs on X11 and on Wayland; other platforms have none.
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
@@ -373,8 +392,19 @@ void startAccessibilityBridge()
     if (launchedAddress.isEmpty() && rootAddress.isEmpty() &&
         !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         return; // no bus to ask: the bridge finds none either, at once
-    auto* probe = new BusProbe(launchedAddress, rootAddress);
-    probe->waitFor(AnswerWait + std::chrono::milliseconds(50));
+    ask.probe = new BusProbe(launchedAddress, rootAddress);
+    ask.launchedAddress = launchedAddress;
+    ask.deadline = std::chrono::steady_clock::now() + AnswerWait + std::chrono::milliseconds(50);
+}
+
+void startAccessibilityBridge()
+{
+    askAccessibilityBus();
+    BusProbe* probe = std::exchange(pending().probe, nullptr);
+    if (!probe)
+        return;
+    probe->waitUntil(pending().deadline);
+    const QString launchedAddress = pending().launchedAddress;
     auto* gate = new BridgeGate(probe);
 
     const bool launcherSilent = probe->launcherDidNotAnswer();

@@ -7,8 +7,13 @@
 
 namespace platform {
 
-// Call once the application object exists and before any widget: waits at most a quarter of a
-// second for the bus to answer, then lets Qt's bridge start.
+// Starts asking the bus, in threads of its own, so that the program can go on setting itself up
+// meanwhile. Call once the application object exists; startAccessibilityBridge asks if this was
+// not called.
+void askAccessibilityBus();
+
+// Call before any widget: waits for the bus's answer, at most a quarter of a second from the
+// asking, then lets Qt's bridge start.
 void startAccessibilityBridge();
 
 } // namespace platform

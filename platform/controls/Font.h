@@ -17,6 +17,8 @@ struct FontSpec {
 inline constexpr const char* JapaneseGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* Arial = "Arial";
 
+// The font of a layout's face, naming the installed substitute (installFontSubstitutes) where the
+// face itself is not installed: the same face on screen, found without a detour.
 QFont makeFont(const FontSpec& wanted);
 
 // Maps the design's faces to the substitutes installed on Debian (IPAPGothic, Liberation Sans),

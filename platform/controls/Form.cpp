@@ -256,6 +256,9 @@ bool Form::settleFrame(bool lastLook)
 void Form::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    // A manager frames a window when it is mapped: one never shown has no frame to settle in.
+    if (!testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return;
     const std::uint32_t manager = windowManager(*this);
     if (manager == 0 || !isFramed(*this))
         return;

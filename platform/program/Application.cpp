@@ -71,7 +71,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     openingDisplay = false;
     for (const QString& message : std::exchange(heldBack, {}))
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    startAccessibilityBridge();
+    // The bus is asked while the program sets itself up; the bridge starts before any widget.
+    askAccessibilityBus();
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
     installTranslations();
@@ -89,6 +90,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     // proportional gothic face rather than a Latin face with a fixed-width Japanese fallback.
     QApplication::setFont(makeFont({JapaneseGothic, 9}));
     QApplication::setWindowIcon(programIcon());
+    startAccessibilityBridge();
     installAccessibility();
     return app;
 }

@@ -1,8 +1,11 @@
 #include "platform/window/WindowSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -10,6 +13,8 @@
 #include <QMetaObject>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -34,6 +39,10 @@ std::optional<X11> x11(const QWidget& window)
     if (!connection)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
+    // A server of one screen has one root; only among several is the window's to be asked for.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (xcb_setup_roots_length(setup) == 1)
+        return X11{connection, id, xcb_setup_roots_iterator(setup).data->root};
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
     const xcb_window_t root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
@@ -43,13 +52,57 @@ std::optional<X11> x11(const QWidget& window)
     return X11{connection, id, root};
 }
 
+// The atoms this file names. Asked for together the first time one is needed: one wait for the
+// server's answers rather than one for each.
+constexpr const char* KnownAtoms[] = {
+    "UTF8_STRING",
+    "WM_STATE",
+    "_GTK_APPLICATION_ID",
+    "_KDE_NET_WM_DESKTOP_FILE",
+    "_MOTIF_WM_HINTS",
+    "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_STARTUP_ID",
+    "_NET_SUPPORTED",
+    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_WM_NAME",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_USER_TIME_WINDOW",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DIALOG",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_WINDOW_TYPE_TOOLBAR",
+    "_NET_WM_WINDOW_TYPE_UTILITY",
+};
+
+// An atom keeps its number as long as the server runs: each name is asked for once.
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return result;
+    static xcb_connection_t* askedOn = nullptr;
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    const auto ask = [connection](const std::vector<const char*>& names) {
+        std::vector<xcb_intern_atom_cookie_t> cookies;
+        for (const char* n : names)
+            cookies.push_back(xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(n)), n));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+            if (reply && reply->atom != XCB_ATOM_NONE)
+                known.emplace(names[i], reply->atom);
+            free(reply);
+        }
+    };
+    if (connection != askedOn) {
+        known.clear();
+        askedOn = connection;
+        ask(std::vector<const char*>(std::begin(KnownAtoms), std::end(KnownAtoms)));
+    }
+    auto found = known.find(std::string_view(name));
+    if (found == known.end()) {
+        ask({name});
+        found = known.find(std::string_view(name));
+    }
+    return found == known.end() ? xcb_atom_t(XCB_ATOM_NONE) : found->second;
 }
 
 // A property of 32-bit items of the given type; empty when the window has none.
