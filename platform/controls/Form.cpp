@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -301,6 +303,17 @@ void Form::closeEvent(QCloseEvent* event)
     switch (closeBox) {
     case CloseBox::None:
         event->ignore();
+        // Dropped while a box waits for the player's answer, which Qt lets through to the
+        // windows it blocks. Answered once Qt's close handling has returned: the answer may run
+        // an event loop of its own, and a window still inside that handling counts as closing.
+        if (!QApplication::activeModalWidget() && !std::exchange(answeringClose, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    closeRequested();
+                    answeringClose = false;
+                },
+                Qt::QueuedConnection);
         return;
     case CloseBox::Unloads:
         unloaded = true;

@@ -18,7 +18,8 @@ namespace platform {
 enum class TitleBar : int;
 
 enum class CloseBox {
-    None,    // no system menu and no close box; a close request from the window system is ignored
+    None,    // no system menu and no close box; a close request from the window system (a desktop
+             // offers one for any window, from its task bar or by a key) goes to closeRequested()
     Unloads, // the close box unloads the form; the next use creates it anew
     EndsProgram // the close box ends the program
 };
@@ -55,6 +56,11 @@ public:
     // The load event: runs once, when the form is created, before it is first shown.
     virtual void Load() {}
 
+    // A close request on a form without close box: runs from the event loop after the request,
+    // never nested in itself, so that it may run an event loop of its own; a request meanwhile,
+    // or while a modal box is open, is dropped. Does nothing unless the form says otherwise.
+    virtual void closeRequested() {}
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +93,7 @@ private:
     std::optional<QPoint> settledPlace;
     std::uint32_t settledUnder = 0;
     bool unloaded = false;
+    bool answeringClose = false;
     LineLayer lineLayer{*this};
 };
 
