@@ -215,8 +215,12 @@ void Form::moveEvent(QMoveEvent* event)
 
 void Form::frameAnew()
 {
+    if (!isVisible())
+        return;
+    if (!isFramed(*this))
+        keepPlaceUnmanaged();
     const std::uint32_t manager = windowManager(*this);
-    if (manager == 0 || !isVisible())
+    if (manager == 0)
         return;
     const bool changed = askForTitleBar(*this, titleBar());
     // A manager reads a window's type and hints when it takes the window on: one that took over
@@ -247,6 +251,30 @@ void Form::frameAnew()
         }
     });
     poll->start();
+}
+
+void Form::keepPlaceUnmanaged()
+{
+    if (!settledPlace || unmanagedWatch)
+        return;
+    const QPoint place = *settledPlace;
+    const std::uint32_t going = settledUnder;
+    unmanagedWatch = new QTimer(this);
+    QElapsedTimer since;
+    since.start();
+    unmanagedWatch->setInterval(ReplacedPoll);
+    // The manager that let go may hold the screen a moment longer, and what is asked of the
+    // window meanwhile goes to it; a new one that comes places the window itself.
+    connect(unmanagedWatch, &QTimer::timeout, this, [this, since, place, going] {
+        const std::uint32_t manager = windowManager(*this);
+        if (since.elapsed() > ReplacedBound.count() || (manager != 0 && manager != going)) {
+            unmanagedWatch->stop();
+            unmanagedWatch->deleteLater();
+        } else if (manager == 0 && !isFramed(*this) && placeOnScreen(*this) != place) {
+            restatePlace(*this, place);
+        }
+    });
+    unmanagedWatch->start();
 }
 
 std::optional<QMargins> Form::frameAsked() const

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -81,6 +82,10 @@ private:
     void placeOnceFramed();
     // The title-bar hints for the manager now running.
     void frameAnew();
+    // A manager that went without a successor left the window where its own rule puts it (the
+    // frame's corner, or the gravity's): the client area is put back where it stood, for a while
+    // after, as long as no manager holds the window.
+    void keepPlaceUnmanaged();
 
     CloseBox closeBox;
     mutable bool frameWasAsked = false;
@@ -92,6 +97,7 @@ private:
     // goes leaves the window at its frame's corner, or the next one puts it there.
     std::optional<QPoint> settledPlace;
     std::uint32_t settledUnder = 0;
+    QPointer<QTimer> unmanagedWatch;
     bool unloaded = false;
     bool answeringClose = false;
     LineLayer lineLayer{*this};

@@ -174,16 +174,31 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
-        // After the event: the manager may still be setting itself up.
-        if (notice->window == root && notice->atom == check)
+        // After the event: the manager may still be setting itself up, or going.
+        if (isManagerNotice(event) || isLetGo(event))
             QMetaObject::invokeMethod(qApp, changed, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    bool isManagerNotice(const xcb_generic_event_t* event) const
+    {
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        return notice->window == root && notice->atom == check;
+    }
+    // One of the program's own windows back on the root window: a manager that goes need not
+    // touch the root's properties (one killed leaves its check window named there), but the
+    // windows it held come back to the root, by its own hand or the X server's.
+    bool isLetGo(const xcb_generic_event_t* event) const
+    {
+        if ((event->response_type & 0x7f) != XCB_REPARENT_NOTIFY)
+            return false;
+        const auto* notice = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        return notice->event == notice->window && notice->parent == root;
+    }
+
     xcb_window_t root;
     xcb_atom_t check;
     std::function<void()> changed;
@@ -238,8 +253,9 @@ void restatePlace(QWidget& window, QPoint clientArea)
     constexpr uint32_t WinGravityFlag = 1u << 9, NorthWest = 1;
     const auto hints =
         items(x->connection, x->window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
-    const bool byFrame =
-        hints.size() >= 18 && (hints[0] & WinGravityFlag) && hints[17] == NorthWest;
+    // With no manager the X server places the window itself, by its client area.
+    const bool byFrame = managerOf(*x) != XCB_WINDOW_NONE && hints.size() >= 18 &&
+                         (hints[0] & WinGravityFlag) && hints[17] == NorthWest;
     const auto extents = items(x->connection, x->window, atom(x->connection, "_NET_FRAME_EXTENTS"),
                                XCB_ATOM_CARDINAL);
     const QPoint frame =

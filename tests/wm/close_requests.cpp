@@ -8,6 +8,7 @@
 #include "wm/ManagerKeys.h"
 #include "wm/Probe.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QtTest>
@@ -58,6 +59,13 @@ bool askBoardToClose(const QString& way, xcb_window_t board)
     return true;
 }
 
+// Whether the manager lets the request through to the board: Alt+F4 closes only what the window's
+// hints let close, under a manager that keeps to them.
+bool reachesTheBoard(const QString& way)
+{
+    return way != QLatin1String("Alt+F4") || policies.at(manager()).boardMayClose;
+}
+
 // The message boxes of the program on the screen.
 QList<QMessageBox*> boxesShown()
 {
@@ -96,7 +104,8 @@ QString titleOf(xcb_window_t window)
 // A close request on the board, however the desktop makes it, opens the exit confirmation as the
 // Exit button does: during a roll the roll stands still while it is up, a second request opens
 // no second box (Alt+F4, pressed where the focus is, closes the confirmation instead, which is
-// No), and No plays on with nothing changed.
+// No), and No plays on with nothing changed. Where the manager keeps Alt+F4 from the board, as
+// its hints ask, nothing happens at all.
 void WindowManagerTest::closeRequestsAskAsExitDoes_data()
 {
     QTest::addColumn<QString>("way");
@@ -124,27 +133,17 @@ void WindowManagerTest::closeRequestsAskAsExitDoes()
     bool asked = false, focused = false, oneBox = false, stoodStill = false, refused = false;
     QString title, text;
     QStringList captionsAsked, captionsAnswered;
-    // Inside the roll, from its own pumping of events.
-    QTimer::singleShot(0, &board, [&] {
-        // The roll goes on after the answer, and stops as a player stops it.
-        const auto stopTheRoll = [&startStop] {
-            QTimer::singleShot(100, &startStop,
-                               [&startStop] { QTest::mouseClick(&startStop, Qt::LeftButton); });
-        };
-        captionsAsked = captionsOf(board);
-        asked = askBoardToClose(way, id);
-        QMessageBox* box = nullptr;
-        const auto oneShown = [&box] {
-            const auto shown = boxesShown();
-            box = shown.size() == 1 ? shown[0] : nullptr;
-            return box != nullptr;
-        };
-        if (!QTest::qWaitFor(oneShown, 10000))
-            return stopTheRoll();
-        title = box->windowTitle();
-        text = box->text();
+    // The roll goes on after the answer, and stops as a player stops it.
+    const auto stopTheRoll = [&startStop] {
+        QTimer::singleShot(100, &startStop,
+                           [&startStop] { QTest::mouseClick(&startStop, Qt::LeftButton); });
+    };
+    // Watched from inside the box's own event loop, which the roll's pumping runs.
+    const auto answerNo = [&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
         // Up where the player sees it, with the keyboard's focus on it.
-        focused = waitUntilFramedAndFocused(idOf(*box));
+        focused = waitUntilFramedAndFocused(idOf(box));
         const int passesAtOpen = passes;
         QTest::qWait(300);
         stoodStill = passes == passesAtOpen;
@@ -152,22 +151,59 @@ void WindowManagerTest::closeRequestsAskAsExitDoes()
         QTest::qWait(700); // the manager's round trip, and the program's answer to it
         const auto shown = boxesShown();
         oneBox = shown.size() <= 1 &&
-                 (shown.isEmpty() ? way == QLatin1String("Alt+F4") : shown[0] == box);
+                 (shown.isEmpty() ? way == QLatin1String("Alt+F4") : shown[0] == &box);
         if (!shown.isEmpty())
-            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
         refused = QTest::qWaitFor([] { return boxesShown().isEmpty(); }, 5000);
         captionsAnswered = captionsOf(board);
         stopTheRoll();
+    };
+    const bool reaches = reachesTheBoard(way);
+    bool stillRolling = false;
+    // Inside the roll, from its own pumping of events.
+    QTimer::singleShot(0, &board, [&] {
+        captionsAsked = captionsOf(board);
+        asked = askBoardToClose(way, id);
+        if (!reaches) {
+            // After the manager's round trip, and any answer to it.
+            QTimer::singleShot(1000, &board, [&, passesAsked = passes] {
+                stillRolling = passes > passesAsked;
+                captionsAnswered = captionsOf(board);
+                refused = boxesShown().isEmpty();
+                stopTheRoll();
+            });
+            return;
+        }
+        auto* poll = new QTimer(&board);
+        QElapsedTimer since;
+        since.start();
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, [&, poll, since] {
+            const auto shown = boxesShown();
+            if (shown.isEmpty() && since.elapsed() < 10000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (shown.isEmpty())
+                stopTheRoll();
+            else
+                answerNo(*shown[0]);
+        });
+        poll->start();
     });
     QTest::mouseClick(&startStop, Qt::LeftButton); // the roll runs until its Stop
     platform::setRandomSource({});
 
     QVERIFY(asked);
-    QCOMPARE(title, QStringLiteral("終了の確認"));
-    QCOMPARE(text, QStringLiteral("終了してもよろしいですか ?"));
-    QVERIFY(focused);
-    QVERIFY(stoodStill);
-    QVERIFY(oneBox);
+    if (reaches) {
+        QCOMPARE(title, QStringLiteral("終了の確認"));
+        QCOMPARE(text, QStringLiteral("終了してもよろしいですか ?"));
+        QVERIFY(focused);
+        QVERIFY(stoodStill);
+        QVERIFY(oneBox);
+    } else {
+        QVERIFY(stillRolling);
+    }
     QVERIFY(refused);
     QCOMPARE(captionsAnswered, captionsAsked);
     QCOMPARE(board.boardState().diceIndex(), 1); // the roll of die 0 ended by its Stop
@@ -189,6 +225,8 @@ void WindowManagerTest::closeRequestsEndTheProgramOnYes()
     QFETCH(QString, way);
     if (!canAsk(way))
         QSKIP("KWin on Wayland takes no keys faked on XWayland for its bindings");
+    if (!reachesTheBoard(way))
+        QSKIP("the manager keeps Alt+F4 from the board, as its hints ask");
     Probe probe;
     const QString ready = probe.start({QStringLiteral("board")});
     QVERIFY2(probe.window != XCB_WINDOW_NONE, qPrintable(ready));
