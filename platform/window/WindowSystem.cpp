@@ -52,12 +52,15 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return result;
 }
 
-// A property of 32-bit items of the given type; empty when the window has none.
+// A property of 32-bit items of the given type; empty when the window has none, or is gone (the
+// check window a killed manager left named on the root).
 std::vector<uint32_t> items(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                             xcb_atom_t type)
 {
     auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    xcb_generic_error_t* gone = nullptr;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &gone);
+    free(gone);
     std::vector<uint32_t> result;
     if (reply && reply->format == 32) {
         const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));

@@ -59,11 +59,14 @@ bool askBoardToClose(const QString& way, xcb_window_t board)
     return true;
 }
 
-// Whether the manager lets the request through to the board: Alt+F4 closes only what the window's
-// hints let close, under a manager that keeps to them.
+// Whether the manager passes the request on to the board (WM_DELETE_WINDOW is what it passes on).
+// One that keeps to the board's hints, which ask for no close, lists no close action for it and
+// keeps Alt+F4 from it; KWin keeps a task bar's close from it too, the GNOME managers pass that on.
 bool reachesTheBoard(const QString& way)
 {
-    return way != QLatin1String("Alt+F4") || policies.at(manager()).boardMayClose;
+    if (way == QLatin1String("WM_DELETE_WINDOW") || policies.at(manager()).boardMayClose)
+        return true;
+    return way != QLatin1String("Alt+F4") && !manager().startsWith(QLatin1String("kwin"));
 }
 
 // The message boxes of the program on the screen.
@@ -104,8 +107,8 @@ QString titleOf(xcb_window_t window)
 // A close request on the board, however the desktop makes it, opens the exit confirmation as the
 // Exit button does: during a roll the roll stands still while it is up, a second request opens
 // no second box (Alt+F4, pressed where the focus is, closes the confirmation instead, which is
-// No), and No plays on with nothing changed. Where the manager keeps Alt+F4 from the board, as
-// its hints ask, nothing happens at all.
+// No), and No plays on with nothing changed. Where the manager keeps the request from the board,
+// as its hints ask, nothing happens at all.
 void WindowManagerTest::closeRequestsAskAsExitDoes_data()
 {
     QTest::addColumn<QString>("way");
@@ -226,7 +229,7 @@ void WindowManagerTest::closeRequestsEndTheProgramOnYes()
     if (!canAsk(way))
         QSKIP("KWin on Wayland takes no keys faked on XWayland for its bindings");
     if (!reachesTheBoard(way))
-        QSKIP("the manager keeps Alt+F4 from the board, as its hints ask");
+        QSKIP("the manager keeps this request from the board, as its hints ask");
     Probe probe;
     const QString ready = probe.start({QStringLiteral("board")});
     QVERIFY2(probe.window != XCB_WINDOW_NONE, qPrintable(ready));
