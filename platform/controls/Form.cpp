@@ -331,9 +331,9 @@ void Form::closeEvent(QCloseEvent* event)
     switch (closeBox) {
     case CloseBox::None:
         event->ignore();
-        // Dropped while a box waits for the player's answer, which Qt lets through to the
-        // windows it blocks. Answered once Qt's close handling has returned: the answer may run
-        // an event loop of its own, and a window still inside that handling counts as closing.
+        // Dropped while a modal box waits for the player's answer: Qt may still hand a request
+        // to a window the box blocks. Answered once Qt's close handling has returned, as the
+        // answer may run an event loop of its own.
         if (!QApplication::activeModalWidget() && !std::exchange(answeringClose, true))
             QMetaObject::invokeMethod(
                 this,

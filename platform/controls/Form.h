@@ -57,12 +57,12 @@ public:
     // The load event: runs once, when the form is created, before it is first shown.
     virtual void Load() {}
 
+protected:
     // A close request on a form without close box: runs from the event loop after the request,
     // never nested in itself, so that it may run an event loop of its own; a request meanwhile,
     // or while a modal box is open, is dropped. Does nothing unless the form says otherwise.
     virtual void closeRequested() {}
 
-protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
