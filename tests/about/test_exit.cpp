@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
+#include <utility>
 
 using platform::CommandButton;
 using platform::Label;
@@ -231,6 +232,30 @@ private slots:
         QCOMPARE(boxesShown(), 0);
         QCOMPARE(snapshot(f), before);
         QVERIFY(f.form.isVisible());
+    }
+
+    // A close request during a settlement is answered once the settlement is over: the
+    // confirmation opens on the settled board, not one sound of the count-up later than asked.
+    void aCloseRequestWaitsForTheSettlement()
+    {
+        BoardFixture f;
+        bool requested = false;
+        f.onSound = [&](const BoardFixture::SoundCall& call) {
+            if (call.name == "Canbe.wav" && !std::exchange(requested, true))
+                f.form.windowHandle()->close(); // the window system hands it over at once
+        };
+        QStringList atOpen;
+        whenAsked([&](QMessageBox& box) {
+            atOpen = snapshot(f);
+            QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+        });
+        f.turn(4, 4);
+        const QStringList settled = snapshot(f);
+        QVERIFY(requested);
+        QVERIFY(QTest::qWaitFor([&] { return !atOpen.isEmpty(); }, 20000));
+        QCOMPARE(atOpen, settled);
+        QCOMPARE(f.board().currentPlayer(), 1); // the turn had passed
+        QCOMPARE(boxesShown(), 0);
     }
 
     // In a child process: status 0, and nothing after the step that ends it; during a roll, the
