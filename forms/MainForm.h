@@ -20,6 +20,10 @@ public:
     const platform::Controls& controls() const { return layout; }
     const Board& boardState() const { return board; }
 
+protected:
+    // A desktop's close (its task bar, a key, a close box it draws anyway) asks as Exit does.
+    void closeRequested() override { ExitButton_Click(); }
+
 private:
     // About: places the about box over the board and shows it, not modal; returns at once.
     void Command1_Click();

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -269,8 +271,12 @@ void Form::moveEvent(QMoveEvent* event)
 void Form::frameAnew()
 {
     settledFrame.reset();
+    if (!isVisible())
+        return;
+    if (!isFramed(*this))
+        keepPlaceUnmanaged();
     const std::uint32_t manager = windowManager(*this);
-    if (manager == 0 || !isVisible())
+    if (manager == 0)
         return;
     const bool changed = askForTitleBar(*this, titleBar());
     // A manager reads a window's type and hints when it takes the window on: one that took over
@@ -301,6 +307,30 @@ void Form::frameAnew()
         }
     });
     poll->start();
+}
+
+void Form::keepPlaceUnmanaged()
+{
+    if (!settledPlace || unmanagedWatch)
+        return;
+    const QPoint place = *settledPlace;
+    const std::uint32_t going = settledUnder;
+    unmanagedWatch = new QTimer(this);
+    QElapsedTimer since;
+    since.start();
+    unmanagedWatch->setInterval(ReplacedPoll);
+    // The manager that let go may hold the screen a moment longer, and what is asked of the
+    // window meanwhile goes to it; a new one that comes places the window itself.
+    connect(unmanagedWatch, &QTimer::timeout, this, [this, since, place, going] {
+        const std::uint32_t manager = windowManager(*this);
+        if (since.elapsed() > ReplacedBound.count() || (manager != 0 && manager != going)) {
+            unmanagedWatch->stop();
+            unmanagedWatch->deleteLater();
+        } else if (manager == 0 && !isFramed(*this) && placeOnScreen(*this) != place) {
+            restatePlace(*this, place);
+        }
+    });
+    unmanagedWatch->start();
 }
 
 std::optional<QMargins> Form::frameAsked() const
@@ -357,6 +387,17 @@ void Form::closeEvent(QCloseEvent* event)
     switch (closeBox) {
     case CloseBox::None:
         event->ignore();
+        // Dropped while a modal box waits for the player's answer: Qt may still hand a request
+        // to a window the box blocks. Answered once Qt's close handling has returned, as the
+        // answer may run an event loop of its own.
+        if (!QApplication::activeModalWidget() && !std::exchange(answeringClose, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    closeRequested();
+                    answeringClose = false;
+                },
+                Qt::QueuedConnection);
         return;
     case CloseBox::Unloads:
         unloaded = true;

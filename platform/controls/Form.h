@@ -12,6 +12,7 @@
 #include <optional>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -19,7 +20,8 @@ namespace platform {
 enum class TitleBar : int;
 
 enum class CloseBox {
-    None,    // no system menu and no close box; a close request from the window system is ignored
+    None,    // no system menu and no close box; a close request from the window system (a desktop
+             // offers one for any window, from its task bar or by a key) goes to closeRequested()
     Unloads, // the close box unloads the form; the next use creates it anew
     EndsProgram // the close box ends the program
 };
@@ -59,6 +61,11 @@ public:
     virtual void Load() {}
 
 protected:
+    // A close request on a form without close box: runs from the event loop after the request,
+    // never nested in itself, so that it may run an event loop of its own; a request meanwhile,
+    // or while a modal box is open, is dropped. Does nothing unless the form says otherwise.
+    virtual void closeRequested() {}
+
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -87,6 +94,10 @@ private:
     bool settleFrame(bool lastLook);
     // The title-bar hints for the manager now running.
     void frameAnew();
+    // A manager that went without a successor left the window where its own rule puts it (the
+    // frame's corner, or the gravity's): the client area is put back where it stood, for a while
+    // after, as long as no manager holds the window.
+    void keepPlaceUnmanaged();
 
     CloseBox closeBox;
     mutable bool frameWasAsked = false;
@@ -101,7 +112,9 @@ private:
     // goes leaves the window at its frame's corner, or the next one puts it there.
     std::optional<QPoint> settledPlace;
     std::uint32_t settledUnder = 0;
+    QPointer<QTimer> unmanagedWatch;
     bool unloaded = false;
+    bool answeringClose = false;
     LineLayer lineLayer{*this};
 };
 

@@ -105,12 +105,15 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return found == known.end() ? xcb_atom_t(XCB_ATOM_NONE) : found->second;
 }
 
-// A property of 32-bit items of the given type; empty when the window has none.
+// A property of 32-bit items of the given type; empty when the window has none, or is gone (the
+// check window a killed manager left named on the root).
 std::vector<uint32_t> items(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                             xcb_atom_t type)
 {
     auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    xcb_generic_error_t* gone = nullptr;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &gone);
+    free(gone);
     std::vector<uint32_t> result;
     if (reply && reply->format == 32) {
         const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -227,16 +230,31 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
-        // After the event: the manager may still be setting itself up.
-        if (notice->window == root && notice->atom == check)
+        // After the event: the manager may still be setting itself up, or going.
+        if (isManagerNotice(event) || isLetGo(event))
             QMetaObject::invokeMethod(qApp, changed, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    bool isManagerNotice(const xcb_generic_event_t* event) const
+    {
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        return notice->window == root && notice->atom == check;
+    }
+    // One of the program's own windows back on the root window: a manager that goes need not
+    // touch the root's properties (one killed leaves its check window named there), but the
+    // windows it held come back to the root, by its own hand or the X server's.
+    bool isLetGo(const xcb_generic_event_t* event) const
+    {
+        if ((event->response_type & 0x7f) != XCB_REPARENT_NOTIFY)
+            return false;
+        const auto* notice = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        return notice->event == notice->window && notice->parent == root;
+    }
+
     xcb_window_t root;
     xcb_atom_t check;
     std::function<void()> changed;
@@ -291,8 +309,9 @@ void restatePlace(QWidget& window, QPoint clientArea)
     constexpr uint32_t WinGravityFlag = 1u << 9, NorthWest = 1;
     const auto hints =
         items(x->connection, x->window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
-    const bool byFrame =
-        hints.size() >= 18 && (hints[0] & WinGravityFlag) && hints[17] == NorthWest;
+    // With no manager the X server places the window itself, by its client area.
+    const bool byFrame = managerOf(*x) != XCB_WINDOW_NONE && hints.size() >= 18 &&
+                         (hints[0] & WinGravityFlag) && hints[17] == NorthWest;
     const auto extents = items(x->connection, x->window, atom(x->connection, "_NET_FRAME_EXTENTS"),
                                XCB_ATOM_CARDINAL);
     const QPoint frame =

@@ -79,7 +79,9 @@ bool isFramed(const QWidget& window);
 std::optional<QPoint> placeOnScreen(const QWidget& window);
 
 // Calls `changed` on the UI thread whenever a window manager starts, stops or replaces another
-// (X11: _NET_SUPPORTING_WM_CHECK on the root window changes). Once per program; off X11 never.
+// (X11: _NET_SUPPORTING_WM_CHECK on the root window changes, or a window of the program comes
+// back to the root window, as the windows of a manager that goes do). Once per program; off X11
+// never.
 void whenWindowManagerChanges(std::function<void()> changed);
 
 // The frame the window manager will draw around the window, in logical pixels, for a window not

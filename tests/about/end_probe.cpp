@@ -4,6 +4,7 @@
 //
 //   exit-yes     on the board, during a roll of die 0: Exit, then a click on Yes
 //   exit-enter   the same, answered with Enter
+//   close-yes    on the board, during a roll of die 0: a close request from the desktop, then Yes
 //   close-names  the names window's close box
 //   close-rules  the rules window's close box
 
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -44,11 +46,19 @@ platform::CommandButton& button(MainForm& board, const char* name, int index = p
     return board.controls().get<platform::CommandButton>(name, index);
 }
 
-// Answers the exit confirmation once it is open.
+// Answers the exit confirmation once it is open; a close request opens it a moment after the
+// request.
 void answerWhenAsked(bool byEnter)
 {
-    QTimer::singleShot(0, [byEnter] {
+    auto* poll = new QTimer;
+    QElapsedTimer since;
+    since.start();
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, since, byEnter] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box && since.elapsed() < 10000)
+            return;
+        poll->stop();
         if (!box || !QTest::qWaitForWindowActive(box)) {
             say("no confirmation");
             std::_Exit(4);
@@ -59,6 +69,7 @@ void answerWhenAsked(bool byEnter)
         else
             QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
     });
+    poll->start();
 }
 
 } // namespace
@@ -66,7 +77,7 @@ void answerWhenAsked(bool byEnter)
 int main(int argc, char** argv)
 {
     const QString way = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QStringList ways = {"exit-yes", "exit-enter", "close-names", "close-rules"};
+    const QStringList ways = {"exit-yes", "exit-enter", "close-yes", "close-names", "close-rules"};
     if (!ways.contains(way)) {
         std::fprintf(stderr, "usage: end_probe %s\n", qPrintable(ways.join(QLatin1Char('|'))));
         return 2;
@@ -99,7 +110,10 @@ int main(int argc, char** argv)
             if (!std::exchange(exitClicked, true))
                 QTimer::singleShot(0, [&, byEnter] {
                     answerWhenAsked(byEnter);
-                    QTest::mouseClick(&button(board, "ExitButton"), Qt::LeftButton);
+                    if (way == QLatin1String("close-yes"))
+                        board.windowHandle()->close();
+                    else
+                        QTest::mouseClick(&button(board, "ExitButton"), Qt::LeftButton);
                 });
             return 0.5f;
         });

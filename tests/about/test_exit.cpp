@@ -1,15 +1,20 @@
-// The ways the game ends, and the answer that keeps it going. No (or any answer but Yes) to the
-// exit confirmation leaves the board as it was, a running roll included; Yes ends the program at
-// once with status 0, and so do the close boxes of the names and rules windows. Endings run in a
-// child process, the real program driven by end_probe.
+// The ways the game ends, and the answer that keeps it going. The Exit button and a close request
+// from the desktop on the board (a task bar's Close, a key, a close box a manager draws anyway)
+// open the same exit confirmation, one at a time. No (or any answer but Yes) leaves the board as
+// it was, a running roll included; Yes ends the program at once with status 0, and so do the
+// close boxes of the names and rules windows. Endings run in a child process, the real program
+// driven by end_probe.
 
 #include "app/Module.h"
 #include "support/BoardFixture.h"
 #include "support/TestMain.h"
 
+#include <functional>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
+#include <utility>
 
 using platform::CommandButton;
 using platform::Label;
@@ -54,6 +59,46 @@ struct Confirmation {
     bool yesIsDefault = false, focusOnYes = false, modal = false;
 };
 
+// The message boxes on the screen.
+int boxesShown()
+{
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        shown += qobject_cast<QMessageBox*>(window) && window->isVisible();
+    return shown;
+}
+
+// Calls `open` with the exit confirmation once it is up, from inside its own event loop; a close
+// request opens it a moment after the request. Gives up after a while (the test then fails on
+// what it did not see).
+void whenAsked(std::function<void(QMessageBox&)> open)
+{
+    auto* poll = new QTimer;
+    QElapsedTimer since;
+    since.start();
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, since, open = std::move(open)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box && since.elapsed() < 10000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (box)
+            open(*box);
+    });
+    poll->start();
+}
+
+// Asks to leave the board as the player does: its Exit button, or a close request from the
+// desktop, which reaches the window through the window system.
+void askToLeave(BoardFixture& f, const QString& request)
+{
+    if (request == QLatin1String("Exit"))
+        QTest::mouseClick(&f.form.controls().get<CommandButton>("ExitButton"), Qt::LeftButton);
+    else
+        f.form.windowHandle()->close();
+}
+
 } // namespace
 
 class ExitTest : public QObject {
@@ -64,57 +109,65 @@ private slots:
 
     void anAnswerButYesLeavesEverythingAsItWas_data()
     {
+        QTest::addColumn<QString>("request");
         QTest::addColumn<bool>("inRoll");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("No during a roll of die 0") << true << "No";
-        QTest::newRow("Escape during a roll of die 0") << true << "Escape";
-        QTest::newRow("box closed during a roll of die 0") << true << "close";
-        QTest::newRow("No between turns") << false << "No";
+        for (const char* request : {"Exit", "close request"}) {
+            QTest::addRow("%s, No during a roll of die 0", request) << request << true << "No";
+            QTest::addRow("%s, Escape during a roll of die 0", request)
+                << request << true << "Escape";
+            QTest::addRow("%s, box closed during a roll of die 0", request)
+                << request << true << "close";
+            QTest::addRow("%s, No between turns", request) << request << false << "No";
+        }
     }
     void anAnswerButYesLeavesEverythingAsItWas()
     {
+        QFETCH(QString, request);
         QFETCH(bool, inRoll);
         QFETCH(QString, answer);
         BoardFixture f;
         f.turn(3, 3); // a settled turn, so that scores and counters have moved
-        auto& exitButton = f.form.controls().get<CommandButton>("ExitButton");
 
         QStringList before, after;
         Confirmation seen;
-        int drawsAtClick = -1, drawsAtAnswer = -1;
-        bool leftOpen = false;
+        int drawsAtRequest = -1, drawsAtOpen = -1, drawsAtAnswer = -1;
+        bool answered = false, leftOpen = false;
         const auto askAndRefuse = [&] {
             before = snapshot(f);
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return; // the test fails below, and a box that is not up needs no answer
-                drawsAtAnswer = f.draws;
+            whenAsked([&](QMessageBox& box) {
+                drawsAtOpen = f.draws;
                 seen = {true,
-                        box->text(),
-                        box->windowTitle(),
-                        box->icon(),
-                        box->standardButtons(),
-                        box->defaultButton() == box->button(QMessageBox::Yes),
-                        box->focusWidget() == box->button(QMessageBox::Yes),
-                        box->isModal()};
+                        box.text(),
+                        box.windowTitle(),
+                        box.icon(),
+                        box.standardButtons(),
+                        box.defaultButton() == box.button(QMessageBox::Yes),
+                        box.focusWidget() == box.button(QMessageBox::Yes),
+                        box.isModal()};
+                QTest::qWait(50); // a roll left running would make passes meanwhile
+                drawsAtAnswer = f.draws;
                 if (answer == QLatin1String("No"))
-                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                    QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
                 else if (answer == QLatin1String("Escape"))
-                    QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+                    QTest::keyClick(box.focusWidget(), Qt::Key_Escape);
                 else
-                    box->windowHandle()->close();
+                    box.windowHandle()->close();
+                after = snapshot(f); // nothing of the game has run since the answer
+                answered = true;
                 // An answer that did not close the box fails the test instead of hanging it.
-                QTimer::singleShot(0, box, [&leftOpen, box] {
-                    if (box->isVisible()) {
+                QTimer::singleShot(0, &box, [&leftOpen, &box] {
+                    if (box.isVisible()) {
                         leftOpen = true;
-                        box->reject();
+                        box.reject();
                     }
                 });
             });
-            drawsAtClick = f.draws;
-            QTest::mouseClick(&exitButton, Qt::LeftButton);
-            after = snapshot(f);
+            drawsAtRequest = f.draws;
+            askToLeave(f, request);
+            // A close request is answered by the next round of events: in a roll, the roll's own
+            // pumping, which this stands in for before the Stop click.
+            (void)QTest::qWaitFor([&] { return answered; }, 20000); // or fails on what it saw
         };
         if (inRoll)
             f.roll(1, {2, 5}, 1, askAndRefuse);
@@ -132,7 +185,8 @@ private slots:
         QVERIFY(seen.modal);
 
         QCOMPARE(after, before);
-        QCOMPARE(drawsAtAnswer, drawsAtClick); // the roll stood still while the box was open
+        QCOMPARE(drawsAtOpen, drawsAtRequest);
+        QCOMPARE(drawsAtAnswer, drawsAtOpen); // the roll stood still while the box was open
         // After the answer the roll went on, to the face its Stop found.
         if (inRoll) {
             QCOMPARE(f.board().diceValue(0), 5);
@@ -140,6 +194,68 @@ private slots:
             QCOMPARE(f.highlighted(0), std::vector<int>{5});
         }
         QVERIFY(f.form.isVisible());
+        QCOMPARE(boxesShown(), 0);
+    }
+
+    // However the requests come, one confirmation is up at a time, and a request dropped while
+    // it was up is not answered later.
+    void oneConfirmationAtATime_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("secondAtOnce"); // in the same round of events as the first
+        QTest::newRow("Exit, then a close request") << "Exit" << false;
+        QTest::newRow("a close request, then another") << "close request" << false;
+        QTest::newRow("two close requests at once") << "close request" << true;
+    }
+    void oneConfirmationAtATime()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, secondAtOnce);
+        BoardFixture f;
+        const QStringList before = snapshot(f);
+        int shownWhileOpen = -1;
+        bool answered = false;
+        whenAsked([&](QMessageBox& box) {
+            if (!secondAtOnce)
+                f.form.windowHandle()->close();
+            QTest::qWait(100); // time for a second box to open
+            shownWhileOpen = boxesShown();
+            QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+            answered = true;
+        });
+        askToLeave(f, first);
+        if (secondAtOnce)
+            f.form.windowHandle()->close();
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, 20000));
+        QTest::qWait(100); // a request kept back would open its box now
+        QCOMPARE(shownWhileOpen, 1);
+        QCOMPARE(boxesShown(), 0);
+        QCOMPARE(snapshot(f), before);
+        QVERIFY(f.form.isVisible());
+    }
+
+    // A close request during a settlement is answered once the settlement is over: the
+    // confirmation opens on the settled board, not one sound of the count-up later than asked.
+    void aCloseRequestWaitsForTheSettlement()
+    {
+        BoardFixture f;
+        bool requested = false;
+        f.onSound = [&](const BoardFixture::SoundCall& call) {
+            if (call.name == "Canbe.wav" && !std::exchange(requested, true))
+                f.form.windowHandle()->close(); // the window system hands it over at once
+        };
+        QStringList atOpen;
+        whenAsked([&](QMessageBox& box) {
+            atOpen = snapshot(f);
+            QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+        });
+        f.turn(4, 4);
+        const QStringList settled = snapshot(f);
+        QVERIFY(requested);
+        QVERIFY(QTest::qWaitFor([&] { return !atOpen.isEmpty(); }, 20000));
+        QCOMPARE(atOpen, settled);
+        QCOMPARE(f.board().currentPlayer(), 1); // the turn had passed
+        QCOMPARE(boxesShown(), 0);
     }
 
     // In a child process: status 0, and nothing after the step that ends it; during a roll, the
@@ -149,10 +265,16 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<bool>("inRoll");
-        QTest::newRow("Yes during a roll") << "exit-yes" << "answer" << true;
-        QTest::newRow("Enter during a roll") << "exit-enter" << "answer" << true;
-        QTest::newRow("close box of the names window") << "close-names" << "close" << false;
-        QTest::newRow("close box of the rules window") << "close-rules" << "close" << false;
+        QTest::newRow("Yes during a roll") << "exit-yes"
+                                           << "answer" << true;
+        QTest::newRow("Enter during a roll") << "exit-enter"
+                                             << "answer" << true;
+        QTest::newRow("a close request during a roll, Yes") << "close-yes"
+                                                            << "answer" << true;
+        QTest::newRow("close box of the names window") << "close-names"
+                                                       << "close" << false;
+        QTest::newRow("close box of the rules window") << "close-rules"
+                                                       << "close" << false;
     }
     void endsAtOnceWithStatusZero()
     {

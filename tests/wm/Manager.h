@@ -53,7 +53,7 @@ inline xcb_window_t idOf(const QWidget& window)
 // window menu and close box by design).
 struct Policy {
     int boardLeft, boardRight, dialogLeft, dialogRight, aboutRight;
-    bool boardMayClose;     // lists the close action for the board, though closing it does nothing
+    bool boardMayClose;     // lists the close action for the board, which then asks as Exit does
     bool boardMayMinimise;  // the board is a normal window, which the task bar gives back
     bool dialogMayMinimise; // whatever the Motif hints say
     bool aboutMayMinimise;

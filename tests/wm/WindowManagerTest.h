@@ -29,8 +29,10 @@ private slots:
     void startedFromTheDesktopEntry();
     void userTimeWindowNamedBeforeMapping();
 
-    void closeRequestsLeaveTheBoard_data();
-    void closeRequestsLeaveTheBoard();
+    void closeRequestsAskAsExitDoes_data();
+    void closeRequestsAskAsExitDoes();
+    void closeRequestsEndTheProgramOnYes_data();
+    void closeRequestsEndTheProgramOnYes();
     void closeRequestsUnloadTheAboutBox_data();
     void closeRequestsUnloadTheAboutBox();
     void closeRequestsEndTheProgram_data();

@@ -1,9 +1,10 @@
-// A helper for test_window_manager: runs the real program to the names window ("names") or, by
-// its Start button, to the rules window ("rules"), waits until the window manager has framed it
-// and given it the keyboard focus, and prints "ready WINDOW-ID". The test then closes the window
-// the way a player does, through the manager, and reads how the program ended. With "watched",
-// it prints "made WINDOW-ID" once the names window is made, and shows it only after a line on
-// its input, read without handling any event meanwhile.
+// A helper for test_window_manager: runs the real program to the names window ("names"), by its
+// Start button to the rules window ("rules"), or on by the rules window's OK to the board
+// ("board"), waits until the window manager has framed it and given it the keyboard focus, and
+// prints "ready WINDOW-ID". The test then closes the window the way a player does, through the
+// manager, and reads how the program ended. With "watched", it prints "made WINDOW-ID" once the
+// names window is made, and shows it only after a line on its input, read without handling any
+// event meanwhile.
 
 #include "app/Program.h"
 #include "platform/program/Application.h"
@@ -18,8 +19,9 @@ int main(int argc, char** argv)
 {
     const QString window = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool watched = argc > 2 && argv[2] == std::string_view("watched");
-    if (window != QLatin1String("names") && window != QLatin1String("rules")) {
-        std::fprintf(stderr, "usage: close_probe names|rules [watched]\n");
+    if (window != QLatin1String("names") && window != QLatin1String("rules") &&
+        window != QLatin1String("board")) {
+        std::fprintf(stderr, "usage: close_probe names|rules|board [watched]\n");
         return 2;
     }
     auto app = platform::startApplication(argc, argv);
@@ -34,9 +36,13 @@ int main(int argc, char** argv)
     program.start();
     QTimer::singleShot(0, [&] {
         platform::Form* form = &*program.startUp;
-        if (window == QLatin1String("rules")) {
+        if (window != QLatin1String("names")) {
             QTest::mouseClick(&program.startUp->Start(), Qt::LeftButton);
             form = &*program.orientation;
+        }
+        if (window == QLatin1String("board")) {
+            QTest::mouseClick(&program.orientation->OK(), Qt::LeftButton);
+            form = &*program.mainForm;
         }
         const auto id = static_cast<xcb_window_t>(form->winId());
         if (!xclient::waitUntilFramedAndFocused(id)) {

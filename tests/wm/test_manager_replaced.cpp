@@ -1,6 +1,7 @@
 // A window manager that starts, stops or is replaced by another while the game runs (a desktop's
 // manager crashes and restarts, or the player switches): the board and the about box stay where
-// they stood and get the title bars the new manager should give them. The test starts each
+// they stood and get the title bars the new manager should give them; one that goes with no
+// successor leaves them where they stood. The test starts each
 // manager itself, with tools/with-wm, on the test's own X server.
 
 #include "app/Module.h"
@@ -8,7 +9,9 @@
 #include "support/TestMain.h"
 #include "wm/XClient.h"
 
+#include <csignal>
 #include <memory>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -21,15 +24,17 @@ xcb_window_t idOf(const QWidget& window)
     return static_cast<xcb_window_t>(window.winId());
 }
 
-// A manager run by tools/with-wm until the object goes (or another manager replaces it).
+// A manager run by tools/with-wm until the object goes (or another manager replaces it, or the
+// test stops it).
 class Manager {
 public:
     explicit Manager(const QString& name)
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The command says who runs it: with-wm, whose other child is the manager.
         process.start(QStringLiteral(KORVELLO_WITH_WM),
                       {name, QStringLiteral("sh"), QStringLiteral("-c"),
-                       QStringLiteral("echo ready; read line")});
+                       QStringLiteral("echo ready $PPID $$; read line")});
     }
     ~Manager() { stop(); }
     Manager(const Manager&) = delete;
@@ -37,12 +42,27 @@ public:
 
     bool ready()
     {
-        return QTest::qWaitFor(
-                   [this] {
-                       return process.canReadLine() || process.state() == QProcess::NotRunning;
-                   },
-                   30000) &&
-               process.readLine().trimmed() == "ready";
+        if (!QTest::qWaitFor(
+                [this] { return process.canReadLine() || process.state() == QProcess::NotRunning; },
+                30000))
+            return false;
+        const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+        if (words.value(0) != "ready")
+            return false;
+        withWm = words.value(1).toInt();
+        command = words.value(2).toInt();
+        return true;
+    }
+    // The manager's own process: with-wm's child that is not the command.
+    pid_t pid() const
+    {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(withWm));
+        if (!children.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& child : children.readAll().trimmed().split(' '))
+            if (child.toInt() != command && child.toInt() > 0)
+                return child.toInt();
+        return 0;
     }
     void stop()
     {
@@ -57,6 +77,7 @@ public:
 
 private:
     QProcess process;
+    pid_t withWm = 0, command = 0;
 };
 
 // Where the client area stands on the root window.
@@ -185,6 +206,67 @@ private slots:
             Qt::LeftButton);
         QTRY_VERIFY(!viewable(idOf(box)));
         QVERIFY(viewable(idOf(board)));
+    }
+
+    // A manager that exits with none to follow (a desktop restarting its manager, or one that
+    // crashed), stopped as a desktop stops it or killed: every window shown stays where it
+    // stood, its client area unmoved, shown, and the game goes on.
+    void windowsStayWhenTheManagerGoes_data()
+    {
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<int>("signal");
+        for (const char* manager :
+             {"openbox", "xfwm4", "metacity", "kwin", "mutter", "gnome-shell"})
+            for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGKILL, "SIGKILL"}})
+                QTest::addRow("%s, %s", manager, name) << manager << signal;
+    }
+    void windowsStayWhenTheManagerGoes()
+    {
+        QFETCH(QString, manager);
+        QFETCH(int, signal);
+        Manager running(manager);
+        QVERIFY(running.ready());
+        Program program;
+        platform::Form& box = look::openWindow(program, QStringLiteral("About"));
+        MainForm& board = *program.mainForm;
+        QVERIFY(waitUntilFramedAndFocused(idOf(box)));
+        QTest::qWait(300); // a form placed by a guessed frame moves once, a moment after its show
+        const QPoint boardPlace = clientPlace(idOf(board)), boxPlace = clientPlace(idOf(box));
+        const pid_t pid = running.pid();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid, signal), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(managerName().isEmpty(), 10000);
+
+        for (xcb_window_t window : {idOf(board), idOf(box)}) {
+            const bool isBoard = window == idOf(board);
+            const char* name = isBoard ? "board" : "about box";
+            const QPoint wanted = isBoard ? boardPlace : boxPlace;
+            QVERIFY2(QTest::qWaitFor([window] { return parentOf(window) == root(); }, 10000),
+                     qPrintable(QString::fromLatin1(name) + u' ' + describe(window, 0)));
+            QTRY_VERIFY2_WITH_TIMEOUT(clientPlace(window) == wanted, name, 5000);
+        }
+        // Where they stay, with nothing left to move them, and still shown.
+        QTest::qWait(500);
+        QCOMPARE(clientPlace(idOf(board)), boardPlace);
+        QCOMPARE(clientPlace(idOf(box)), boxPlace);
+        QVERIFY(viewable(idOf(board)));
+        QVERIFY(viewable(idOf(box)));
+        // The game goes on: the about box closes by its button, the board stays.
+        QTest::mouseClick(
+            &static_cast<About&>(box).controls().get<platform::CommandButton>("Command1"),
+            Qt::LeftButton);
+        QTRY_VERIFY(!viewable(idOf(box)));
+        QVERIFY(viewable(idOf(board)));
+        QCOMPARE(clientPlace(idOf(board)), boardPlace);
+    }
+    // A manager that went may leave its check window named on the root; the X server can give
+    // the next one's check window the same id, which tools/with-wm would not see as new.
+    void cleanup()
+    {
+        if (managerName().isEmpty()) {
+            xcb_delete_property(connection(), root(), atom("_NET_SUPPORTING_WM_CHECK"));
+            xcb_flush(connection());
+        }
     }
 };
 
