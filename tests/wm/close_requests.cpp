@@ -54,7 +54,21 @@ void WindowManagerTest::closeRequestsUnloadTheAboutBox()
     QPointer<platform::Form> box = &look::openWindow(program, QStringLiteral("About"));
     QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
     QVERIFY(askToClose(way, idOf(*box)));
-    QTRY_VERIFY(!box || static_cast<About*>(box.data())->isUnloaded());
+    const xcb_window_t boxWindow = idOf(*box);
+    const bool unloaded =
+        QTest::qWaitFor([&box] { return !box || static_cast<About*>(box.data())->isUnloaded(); },
+                        support::hangBoundMs(15000));
+    // If not, how the box stands tells whether the manager or the program dropped the request:
+    // still mapped, with the focus, as the active window, and what the manager lets it do.
+    QVERIFY2(
+        unloaded,
+        qPrintable(QStringLiteral("still there: viewable %1, focus %2, active %3, "
+                                  "actions %4")
+                       .arg(viewable(boxWindow))
+                       .arg(inputFocus() == boxWindow)
+                       .arg(items(root(), "_NET_ACTIVE_WINDOW") == std::vector<uint32_t>{boxWindow})
+                       .arg(QString::fromLatin1(
+                           atomNames(boxWindow, "_NET_WM_ALLOWED_ACTIONS").join(' ')))));
     QVERIFY(program.mainForm->isVisible());
     QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
                       Qt::LeftButton);
