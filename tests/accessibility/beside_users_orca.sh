@@ -58,15 +58,22 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 EOF_PY
 log=$work/orca.log
-"${user[@]}" orca -u "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
-pids+=("$orca_pid")
+# In a PID namespace of its own it starts even where the user runs an Orca already (this one sees
+# none there); every process outside still sees it as one more Orca of the user's.
+alone=(unshare --pid --fork --mount-proc --kill-child)
+[ "$(id -u)" = 0 ] || alone=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+"${alone[@]}" "${user[@]}" orca -u "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
+namespace_pid=$!
+pids+=("$namespace_pid")
 for _ in $(seq 300); do
     grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
-    kill -0 "$orca_pid" 2>/dev/null || fail "the user's Orca did not start: $(cat "$work/orca.out")"
+    kill -0 "$namespace_pid" 2>/dev/null || fail "the user's Orca did not start: $(cat "$work/orca.out")"
     sleep 0.1
 done
 grep -q "SPEECH OUTPUT" "$log" || fail "the user's Orca said nothing within 30 s"
+orca_pid=$(pgrep -P "$namespace_pid" -x orca) || fail "no Orca under unshare"
+# Ended before its namespace (unshare passes no signal on).
+pids+=("$orca_pid")
 # Whatever it says at start, it has said once it has been quiet for a while.
 said() { grep -c "SPEECH OUTPUT" "$log" || true; }
 before=$(said)
@@ -75,7 +82,7 @@ while [ "$(said)" != "$before" ]; do
     before=$(said)
     sleep 2
 done
-[ "$(pgrep -u "$(id -u)" -x orca)" = "$orca_pid" ] || fail "the user's Orca is not the one process named orca"
+pgrep -u "$(id -u)" -x orca | grep -qx "$orca_pid" || fail "the user's Orca is not seen as an Orca of the user's"
 
 # A process is the same one while its pid and its start time (field 22 of its stat) are.
 started() { sed 's/.*) //' /proc/"$1"/stat | cut -d' ' -f20; }
