@@ -285,13 +285,14 @@ private slots:
         // Made primary, then another monitor added: the program moves nothing (a manager may
         // keep its own rules for windows on a changed monitor).
         const bool managed = qEnvironmentVariableIsSet("KORVELLO_WM");
+        // A second for a move that should not come, on a loaded machine too.
         QVERIFY(setMonitors({{"L", Left1280}, {"R", Right1280, true}}));
-        QTest::qWait(100);
+        QTest::qWait(1000);
         if (!managed)
             QCOMPARE(f.form.frameGeometry(), onRight);
         QVERIFY(setMonitors(
             {{"L", Left1280}, {"R", Right1280, true}, {"T", QRect(2560, 0, 800, 600)}}));
-        QTest::qWait(100);
+        QTest::qWait(1000);
         if (!managed)
             QCOMPARE(f.form.frameGeometry(), onRight);
         QVERIFY(Right1280.intersects(f.form.frameGeometry()));
