@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # beside_users_orca.sh CMD...: runs CMD while an Orca of the same user runs as a user's own does:
-# on an X server, a session bus and an AT-SPI bus of its own, with that display and session bus
+# on an X server, a session bus and an AT-SPI bus of its own, with that display and those buses
 # handed on to CMD as a terminal on the user's desktop hands them on. CMD must pass, and that Orca
 # must still be the same process afterwards, running, and have said nothing of what CMD did.
 set -euo pipefail
@@ -51,6 +51,11 @@ for _ in $(seq 100); do
         >/dev/null 2>&1 && break
     sleep 0.1
 done
+# Some desktops name the accessibility bus in the environment too.
+AT_SPI_BUS_ADDRESS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+[ -n "$AT_SPI_BUS_ADDRESS" ] || fail "the user's AT-SPI bus did not start"
+export AT_SPI_BUS_ADDRESS
 # Its log line-buffered, so that whatever it says is in the log when it is read below.
 cat >"$work/prefs/orca-customizations.py" <<'EOF_PY'
 import orca.debug
