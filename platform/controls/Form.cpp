@@ -57,8 +57,10 @@ void remember(std::uint32_t manager, bool closeBox, const QMargins& frame)
 constexpr std::chrono::milliseconds FrameAnswerBound{1000};
 
 // How long a form placed by a guessed frame watches for the frame the manager then draws, and
-// how often it looks.
-constexpr std::chrono::milliseconds FrameDrawnBound{1000};
+// how often it looks. Managers draw it within milliseconds, on a loaded machine seconds later; a
+// form that moves late still stands where it belongs, and the watch is a timer that keeps nothing
+// waiting.
+constexpr std::chrono::milliseconds FrameDrawnBound{10000};
 constexpr std::chrono::milliseconds FrameDrawnPoll{4};
 // How long reading a shown form's place waits for that frame; past it the frame as guessed
 // stands.

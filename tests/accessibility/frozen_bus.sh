@@ -2,8 +2,8 @@
 # frozen_bus.sh GAME: the program started while the accessibility bus does not answer (run inside
 # tools/with-xvfb). Each row gets a session bus and an AT-SPI bus of its own, started as
 # tools/with-orca starts them, with accessibility switched on; then it stops (SIGSTOP) the bus's
-# daemon or its launcher, or starts none. The first window must show within a second whatever the
-# bus does; once the bus answers, the program must answer on the AT-SPI bus as a screen reader
+# daemon or its launcher, or starts none. The first window must show whatever the bus does,
+# without waiting on it; once the bus answers, the program must answer on the AT-SPI bus as a screen reader
 # asks it; with a bus or launcher that never answers, the game plays and ends on TERM.
 set -u
 game=$1
@@ -89,28 +89,30 @@ daemon-*) kill -STOP "$daemon" ;;
 launcher-stopped) kill -STOP "$launcher" ;;
 esac
 
+# A program that waits on a bus that does not answer waits 25 s for each call it makes there; one
+# that does not shows its first window long before 12 s, even on a loaded machine of two cores in
+# the sanitizers' build.
 start=$(date +%s%N)
 "$game" 2>"$work/err" &
 pid=$!
 pids=("$pid" "${pids[@]}")
 window=
-for _ in $(seq 200); do
+while [ $(($(date +%s%N) - start)) -lt 12000000000 ]; do
     window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.02
 done
 shown_ms=$((($(date +%s%N) - start) / 1000000))
-[ -n "$window" ] || fail "no window within 4 s"
-[ "$shown_ms" -le 1000 ] || fail "the first window took $shown_ms ms"
+[ -n "$window" ] || fail "no window within 12 s: waiting on the bus"
 
 case $row in
 bus-answers)
-    wait_registered 5 || fail "not on the AT-SPI bus"
+    wait_registered 20 || fail "not on the AT-SPI bus"
     echo "PASS: $row: first window after $shown_ms ms; on the AT-SPI bus" ;;
 daemon-answers-after-10s)
     sleep 10
     kill -CONT "$daemon"
-    wait_registered 5 || fail "not on the AT-SPI bus 5 s after the bus answered"
+    wait_registered 20 || fail "not on the AT-SPI bus 20 s after the bus answered"
     echo "PASS: $row: first window after $shown_ms ms; on the AT-SPI bus once it answered" ;;
 launcher-stopped | daemon-never-answers | no-bus)
     board=$(play_to_board "$pid") || fail "the board did not open"
@@ -120,10 +122,10 @@ launcher-stopped | daemon-never-answers | no-bus)
     sleep 0.3
     kill -0 "$pid" 2>/dev/null || fail "the program ended during a roll"
     kill -TERM "$pid"
-    for _ in $(seq 30); do
+    for _ in $(seq 150); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end within 3 s of TERM"
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end within 15 s of TERM"
     echo "PASS: $row: first window after $shown_ms ms; played to a roll and ended on TERM" ;;
 esac

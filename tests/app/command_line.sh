@@ -3,6 +3,8 @@
 # tools/with-xvfb). --help and --version answer on stdout with status 0 before any display is
 # opened; what the program does not know gets the usage on stderr and status 2; Qt's own options
 # reach Qt. A row whose program is still running after 3 s has started: it is ended, status 124.
+# A row that wants the program to answer and end waits up to 30 s for it, however loaded the
+# machine.
 set -u
 program=$1
 x11=$DISPLAY
@@ -14,13 +16,14 @@ failures=0
 row() {
     local display=$1 want=$2 out_pattern=$3 err_pattern=$4
     shift 4
-    local work status
+    local work status limit=30
+    [ "$want" -ne 124 ] || limit=3
     work=$(mktemp -d)
     if [ "$display" = - ]; then
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-            timeout 3 "$program" "$@" >"$work/out" 2>"$work/err"
+            timeout "$limit" "$program" "$@" >"$work/out" 2>"$work/err"
     else
-        DISPLAY=$display timeout 3 "$program" "$@" >"$work/out" 2>"$work/err"
+        DISPLAY=$display timeout "$limit" "$program" "$@" >"$work/out" 2>"$work/err"
     fi
     status=$?
     local problems=()

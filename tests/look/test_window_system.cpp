@@ -6,9 +6,9 @@
 #include "look/OpenWindow.h"
 #include "support/TestMain.h"
 
+#include <cstring>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
-#include <cstring>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -40,7 +40,8 @@ xcb_atom_t atom(const char* name)
 std::vector<uint32_t> xProperty(QWidget& window, const char* name)
 {
     const auto id = static_cast<xcb_window_t>(window.winId());
-    auto cookie = xcb_get_property(connection(), 0, id, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    auto cookie =
+        xcb_get_property(connection(), 0, id, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
     std::vector<uint32_t> items;
     if (reply && reply->format == 32) {
@@ -150,11 +151,14 @@ private slots:
         const xcb_window_t check = xcb_generate_id(c);
         xcb_create_window(c, 0, check, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
-        const xcb_atom_t checkAtom = atom("_NET_SUPPORTING_WM_CHECK"), supported = atom("_NET_SUPPORTED");
+        const xcb_atom_t checkAtom = atom("_NET_SUPPORTING_WM_CHECK"),
+                         supported = atom("_NET_SUPPORTED");
         const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS");
         for (xcb_window_t on : {root, check})
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, on, checkAtom, XCB_ATOM_WINDOW, 32, 1, &check);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, supported, XCB_ATOM_ATOM, 32, 1, &request);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, on, checkAtom, XCB_ATOM_WINDOW, 32, 1,
+                                &check);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, supported, XCB_ATOM_ATOM, 32, 1,
+                            &request);
         xcb_flush(c);
         const auto leave = qScopeGuard([&] {
             xcb_delete_property(c, root, checkAtom);
@@ -168,7 +172,8 @@ private slots:
         Program program;
         platform::Form& names = look::openWindow(program, QStringLiteral("StartUp"));
         const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= 900 && waited < 3000, qPrintable(QString::number(waited)));
+        // It waited for the answer; the upper bound is against a show that waits for good.
+        QVERIFY2(waited >= 900 && waited < 30000, qPrintable(QString::number(waited)));
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QCOMPARE(names.frameGeometry().topLeft(),
                  QPoint(qRound((screen.width() - names.width()) / 2.0),

@@ -6,8 +6,10 @@
 #include "app/Module.h"
 #include "forms/About.h"
 #include "support/BoardFixture.h"
+#include "support/HangBound.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
@@ -113,11 +115,27 @@ About* aboutBox()
     return nullptr;
 }
 
-// Waits for the window manager, where one runs, to have framed and placed the window.
+// Waits for the window manager, where one runs, to have framed and placed the window: until it
+// is framed and has stood still for a moment. A loaded machine may take seconds to frame it.
 void settle(QWidget& window)
 {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(qEnvironmentVariableIsSet("KORVELLO_WM") ? 300 : 50);
+    const bool managed = qEnvironmentVariableIsSet("KORVELLO_WM");
+    const int bound = support::hangBoundMs(15000);
+    if (managed)
+        QVERIFY(QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); },
+                                bound));
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    for (QRect last = window.frameGeometry();
+         still.elapsed() < (managed ? 300 : 50) && waited.elapsed() < bound;) {
+        QTest::qWait(10);
+        if (window.frameGeometry() != last) {
+            last = window.frameGeometry();
+            still.restart();
+        }
+    }
 }
 
 const QRect Left1280(0, 0, 1280, 1024), Right1280(1280, 0, 1280, 1024);
@@ -267,13 +285,14 @@ private slots:
         // Made primary, then another monitor added: the program moves nothing (a manager may
         // keep its own rules for windows on a changed monitor).
         const bool managed = qEnvironmentVariableIsSet("KORVELLO_WM");
+        // A second for a move that should not come, on a loaded machine too.
         QVERIFY(setMonitors({{"L", Left1280}, {"R", Right1280, true}}));
-        QTest::qWait(100);
+        QTest::qWait(1000);
         if (!managed)
             QCOMPARE(f.form.frameGeometry(), onRight);
         QVERIFY(setMonitors(
             {{"L", Left1280}, {"R", Right1280, true}, {"T", QRect(2560, 0, 800, 600)}}));
-        QTest::qWait(100);
+        QTest::qWait(1000);
         if (!managed)
             QCOMPARE(f.form.frameGeometry(), onRight);
         QVERIFY(Right1280.intersects(f.form.frameGeometry()));

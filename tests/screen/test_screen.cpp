@@ -3,6 +3,7 @@
 
 #include "app/Module.h"
 #include "support/BoardFixture.h"
+#include "support/HangBound.h"
 #include "support/TestMain.h"
 
 #include <QScreen>
@@ -47,9 +48,11 @@ private slots:
         auto& row = f.form.controls().get<platform::Frame>("Frame1", 0);
         for (int face : {2, 5, 0}) {
             f.roll(f.board().currentPlayer(), {4, 1, face});
-            pumpForAFrame();
             QCOMPARE(f.board().diceValue(0), face);
-            QCOMPARE(onScreen(row), rendered(row));
+            // The last change reaches the screen, within a frame when the machine has time;
+            // a loaded one may take longer.
+            QVERIFY(QTest::qWaitFor([&row] { return onScreen(row) == rendered(row); },
+                                    support::hangBoundMs(10000)));
             f.roll(2 + f.board().currentPlayer(), {3});
         }
     }

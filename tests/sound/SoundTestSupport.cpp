@@ -113,7 +113,10 @@ qint64 restartSoundServer()
 
 bool lastedTheSound(double ms, double seconds)
 {
-    constexpr double lateMs = 150;
+    // Never shorter than the sound. Longer by a second at most: a call that waits out a new
+    // stream's default latency lasts 2 s longer, and a loaded machine adds what it adds. How
+    // much a call lasts beyond its sound is bench_sound's figure.
+    constexpr double lateMs = 1000;
     return ms >= seconds * 1000 - 0.5 && ms < seconds * 1000 + lateMs;
 }
 

@@ -1,10 +1,11 @@
 # Sourced by tests that play the real program on the X server in DISPLAY.
 
 # next_window PID PREVIOUS: prints the program's one visible window once it is another than
-# PREVIOUS; fails after 10 s.
+# PREVIOUS; fails after 20 s (times the build's KORVELLO_TEST_TIME_FACTOR), long past when a
+# loaded machine shows it.
 next_window() {
     local window
-    for _ in $(seq 100); do
+    for _ in $(seq $((200 * ${KORVELLO_TEST_TIME_FACTOR:-1}))); do
         window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
         if [ -n "$window" ] && [ "$window" != "$2" ]; then
             echo "$window"

@@ -3,6 +3,8 @@
 // tests that run the program under a real window manager. Uses the program's own connection: to
 // the X server it is one more client request like any other.
 
+#include "support/HangBound.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -137,7 +139,8 @@ inline bool viewable(xcb_window_t window)
 }
 
 // Managed: framed, mapped and holding the keyboard focus, as a new window of the program is.
-inline bool waitUntilFramedAndFocused(xcb_window_t window, int timeoutMs = 5000)
+inline bool waitUntilFramedAndFocused(xcb_window_t window,
+                                      int timeoutMs = support::hangBoundMs(15000))
 {
     return QTest::qWaitFor(
         [window] {

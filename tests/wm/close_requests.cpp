@@ -266,10 +266,39 @@ void WindowManagerTest::closeRequestsUnloadTheAboutBox()
     if (!canAsk(way))
         QSKIP("KWin on Wayland takes no keys faked on XWayland for its bindings");
     Program program;
-    QPointer<platform::Form> box = &look::openWindow(program, QStringLiteral("About"));
+    // About is clicked on a board that the manager has made active, as a player finds it: a
+    // click before would let the board's activation, late on a loaded machine, take the focus
+    // back from the box, and Alt+F4 go to the board.
+    MainForm& board = static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
+    QVERIFY(waitUntilFramedAndFocused(idOf(board)));
+    QTest::mouseClick(&board.controls().get<platform::CommandButton>("Command1"), Qt::LeftButton);
+    QPointer<platform::Form> box = look::aboutBox();
+    QVERIFY(box);
     QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
     QVERIFY(askToClose(way, idOf(*box)));
-    QTRY_VERIFY(!box || static_cast<About*>(box.data())->isUnloaded());
+    const bool unloaded =
+        QTest::qWaitFor([&box] { return !box || static_cast<About*>(box.data())->isUnloaded(); },
+                        support::hangBoundMs(15000));
+    // If not, how the box stands tells whether the manager or the program dropped the request:
+    // still mapped, which windows hold the focus and the manager's active window, and whether
+    // the manager lets the box close.
+    const auto named = [](xcb_window_t window) {
+        return QStringLiteral("0x%1 \"%2\"")
+            .arg(window, 0, 16)
+            .arg(QString::fromUtf8(textOf(window, "_NET_WM_NAME")));
+    };
+    const auto active = items(root(), "_NET_ACTIVE_WINDOW");
+    if (!unloaded)
+        QFAIL(
+            qPrintable(QStringLiteral("the box 0x%1 still there: viewable %2, focus on %3, active "
+                                      "%4, the board 0x%5, actions %6")
+                           .arg(idOf(*box), 0, 16)
+                           .arg(viewable(idOf(*box)))
+                           .arg(named(inputFocus()))
+                           .arg(named(active.empty() ? 0 : active[0]))
+                           .arg(idOf(*program.mainForm), 0, 16)
+                           .arg(QString::fromLatin1(
+                               atomNames(idOf(*box), "_NET_WM_ALLOWED_ACTIONS").join(' ')))));
     QVERIFY(program.mainForm->isVisible());
     QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
                       Qt::LeftButton);

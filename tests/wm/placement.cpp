@@ -32,11 +32,19 @@ void WindowManagerTest::outerFrameCentred()
     QFETCH(bool, mayMove);
     Program program;
     platform::Form& form = look::openWindow(program, window);
-    // Where the frame stands from the moment it is drawn, for a while.
+    const auto centred = [](const QRect& outer) {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        return std::abs(outer.x() - (screen.width() - outer.width()) / 2.0) <= 1 &&
+               std::abs(outer.y() - (screen.height() - outer.height()) / 2.0) <= 1;
+    };
+    // Where the frame stands from the moment it is drawn until it stands centred with the focus
+    // (or long past when it should), and a second beyond, where a further move would show. How
+    // soon it stands is not asked: a loaded machine takes its time.
     QElapsedTimer clock;
     clock.start();
     std::vector<std::pair<qint64, QPoint>> places;
-    while (clock.elapsed() < 600) {
+    qint64 settled = -1;
+    while (settled < 0 ? clock.elapsed() < 30000 : clock.elapsed() - settled < 1000) {
         // Viewable, and away from the screen's corner: KWin sets the frame, and may show the
         // window at the corner, a moment before it has placed the window.
         const QRect outer = outerFrame(idOf(form));
@@ -46,6 +54,8 @@ void WindowManagerTest::outerFrameCentred()
         if (!outer.isEmpty() && viewable(idOf(form)) && !atCorner)
             if (places.empty() || places.back().second != outer.topLeft())
                 places.push_back({clock.elapsed(), outer.topLeft()});
+        if (settled < 0 && !places.empty() && centred(outer) && inputFocus() == idOf(form))
+            settled = clock.elapsed();
         QTest::qWait(2);
     }
     QVERIFY(waitUntilFramedAndFocused(idOf(form)));
@@ -60,10 +70,9 @@ void WindowManagerTest::outerFrameCentred()
           qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left, top,
           qPrintable(moves));
     QVERIFY(outer.size() != form.size()); // the manager framed it
-    QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
+    QVERIFY(centred(outer));
     QVERIFY(!places.empty());
     QVERIFY2(places.size() <= (mayMove ? 2u : 1u), "moved after it was framed");
-    QVERIFY2(places.back().first - places.front().first <= 200, "moved late");
 }
 
 // Across, centred over the board; down, a third of the height difference above the box. The

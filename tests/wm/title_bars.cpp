@@ -120,20 +120,26 @@ void WindowManagerTest::rightClickInTheTitleBar()
     Program program;
     platform::Form& board = look::openWindow(program, QStringLiteral("MainForm"));
     QVERIFY(waitUntilFramedAndFocused(idOf(board)));
-    // Past the one move a form may make once the manager has framed it.
-    QTest::qWait(300);
+    // Past the one move a form may make once the manager has framed it: where it then stands.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QVERIFY(QTest::qWaitFor(
+        [&board, screen] {
+            const QRect outer = outerFrame(idOf(board));
+            return std::abs(outer.x() - (screen.width() - outer.width()) / 2.0) <= 1 &&
+                   std::abs(outer.y() - (screen.height() - outer.height()) / 2.0) <= 1;
+        },
+        support::hangBoundMs(15000)));
     QVERIFY(!keyboardHeldElsewhere());
     const QRect outer = outerFrame(idOf(board));
     const int top = int(items(idOf(board), "_NET_FRAME_EXTENTS").at(2));
     clickAt(QPoint(outer.x() + outer.width() / 2, outer.y() + top / 2), 3);
-    // A menu opens well within the first second; a grab asked for before it opens is let go
-    // at once.
+    // A grab asked for before a menu opens is let go at once; the menu's own holds. One that
+    // should open has long in 15 s, however loaded the machine; one that should not would have
+    // shown within 3 s.
     QTest::qWait(1000);
-    bool menu = keyboardHeldElsewhere();
-    for (int i = 0; i < 10 && !menu; ++i) {
-        QTest::qWait(200);
-        menu = keyboardHeldElsewhere();
-    }
+    const bool menu = QTest::qWaitFor(
+        [] { return keyboardHeldElsewhere(); },
+        policies.at(manager()).menuOnRightClick ? support::hangBoundMs(15000) : 2000);
     qInfo("a right click in the board's title bar under %s: %s", qPrintable(manager()),
           menu ? "a menu" : "nothing");
     // Closed before anything else, so that no menu outlives the test.
