@@ -3,6 +3,7 @@
 
 #include "board/Board.h"
 #include "forms/About.h"
+#include "forms/BoardMenu.h"
 #include "platform/controls/Form.h"
 #include "platform/layout/Layout.h"
 
@@ -19,6 +20,7 @@ public:
 
     const platform::Controls& controls() const { return layout; }
     const Board& boardState() const { return board; }
+    const BoardMenu& boardMenu() const { return menu; }
 
 private:
     // About: places the about box over the board and shows it, not modal; returns at once.
@@ -30,4 +32,5 @@ private:
     platform::Controls layout;
     Board board;
     platform::FormRef<About> about{[] { return new About; }};
+    BoardMenu menu{*this, board};
 };
