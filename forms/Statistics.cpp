@@ -5,6 +5,9 @@
 #include "platform/controls/Menu.h"
 #include "platform/program/Translations.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace platform;
 
 namespace {
@@ -111,13 +114,17 @@ void Statistics::showExpected()
     setFigure(DeviationsRow, ExpectedColumn, decimal(0.0));
 }
 
-// A name is a player's text: shown as typed, in plain text, in the header and the legend.
+// A name is a player's text: shown as typed, in plain text, in the header and the legend, and
+// cut at its column's width rather than run into the next.
 void Statistics::showNames()
 {
-    for (int p = 0; p < 2; ++p) {
-        layout.get<Label>("Header", p).setCaption(PlayerName[static_cast<std::size_t>(p)]);
-        layout.get<Label>("Legend", p).setCaption(PlayerName[static_cast<std::size_t>(p)]);
-    }
+    for (int p = 0; p < 2; ++p)
+        for (const char* name : {"Header", "Legend"}) {
+            Label& label = layout.get<Label>(name, p);
+            const int room = label.width();
+            label.setCaption(PlayerName[static_cast<std::size_t>(p)]);
+            label.resize(std::min(label.width(), room), label.height());
+        }
     // Each figure is read with its row's caption and its column's header.
     for (int r = 0; r < FigureRows; ++r)
         for (int c = 0; c < FigureColumns; ++c)

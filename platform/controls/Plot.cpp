@@ -141,7 +141,6 @@ void Plot::paintEvent(QPaintEvent*)
     for (const Drawn& d : curves)
         if (!d.lower)
             paintCurve(painter, d);
-    painter.setRenderHint(QPainter::Antialiasing);
     for (const Series& s : series)
         paintSeries(painter, s);
 }
@@ -197,7 +196,7 @@ void Plot::paintCurve(QPainter& painter, const Drawn& drawn) const
 // the cost follows the points, not the strokes.
 void Plot::paintSeries(QPainter& painter, const Series& s) const
 {
-    painter.setPen(QPen(colourOf(s.legend), 1.5));
+    painter.setPen(QPen(colourOf(s.legend), 2)); // solid, in exactly its colour
     const auto count = static_cast<int>(s.values.size());
     const int columns = std::max(1, width());
     QPolygonF line;

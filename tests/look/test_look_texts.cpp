@@ -1,4 +1,4 @@
-// The texts of the four windows as the X server shows them: drawn in the substitute faces with
+// The texts of the windows as the X server shows them: drawn in the substitute faces with
 // real glyphs (no missing-glyph boxes), and whole inside their controls, at the size they are
 // shown and at twice it. The same test runs once more in English.
 
