@@ -3,6 +3,7 @@
 #include "app/Module.h"
 #include "forms/StatisticsLayout.h"
 #include "platform/controls/Menu.h"
+#include "platform/controls/Twips.h"
 #include "platform/program/Translations.h"
 
 #include <algorithm>
@@ -16,14 +17,21 @@ constexpr double ClientWidth = 9600, ClientHeight = 8415;
 // What a figure shows before the first turn that would give it a value.
 const QString NoValue = QStringLiteral("-");
 
+// The language is chosen once at start-up; a figure is formatted at every settlement.
+const QLocale& numbers()
+{
+    static const QLocale locale = spokenLocale();
+    return locale;
+}
+
 QString whole(double value)
 {
-    return spokenLocale().toString(static_cast<qlonglong>(std::llround(value)));
+    return numbers().toString(static_cast<qlonglong>(std::llround(value)));
 }
 
 QString decimal(double value)
 {
-    return spokenLocale().toString(value, 'f', 2);
+    return numbers().toString(value, 'f', 2);
 }
 
 QString decimal(std::optional<double> value)
@@ -115,16 +123,24 @@ void Statistics::showExpected()
 }
 
 // A name is a player's text: shown as typed, in plain text, in the header and the legend, and
-// cut at its column's width rather than run into the next.
+// cut at its column's width rather than run into the next. The headers stand right-aligned over
+// their figures.
 void Statistics::showNames()
 {
-    for (int p = 0; p < 2; ++p)
-        for (const char* name : {"Header", "Legend"}) {
-            Label& label = layout.get<Label>(name, p);
-            const int room = label.width();
-            label.setCaption(PlayerName[static_cast<std::size_t>(p)]);
-            label.resize(std::min(label.width(), room), label.height());
-        }
+    for (int c = 0; c < FigureColumns; ++c) {
+        Label& header = layout.get<Label>("Header", c);
+        if (c < 2)
+            header.setCaption(PlayerName[static_cast<std::size_t>(c)]);
+        const int right = twipsToPixels(figureColumnRight(c));
+        const int width = std::min(header.width(), right - header.x());
+        header.setGeometry(right - width, header.y(), width, header.height());
+    }
+    for (int p = 0; p < 2; ++p) {
+        Label& legend = layout.get<Label>("Legend", p);
+        const int room = legend.width();
+        legend.setCaption(PlayerName[static_cast<std::size_t>(p)]);
+        legend.resize(std::min(legend.width(), room), legend.height());
+    }
     // Each figure is read with its row's caption and its column's header.
     for (int r = 0; r < FigureRows; ++r)
         for (int c = 0; c < FigureColumns; ++c)

@@ -72,10 +72,9 @@ const ControlRow plotRows[] = {
 
 // One text of the table, in the system's colours.
 ControlRow tableText(ControlName name, Kind kind, double left, double top, double width,
-                     const char* caption, FontSpec font)
+                     const char* caption, FontSpec font, Align align = Align::Left)
 {
-    return {name,      kind,    Window, left,   top,         width,
-            RowHeight, caption, System, System, Align::Left, font};
+    return {name, kind, Window, left, top, width, RowHeight, caption, System, System, align, font};
 }
 
 std::vector<ControlRow> makeRows()
@@ -92,13 +91,18 @@ std::vector<ControlRow> makeRows()
         for (int c = 0; c < FigureColumns; ++c)
             rows.push_back(tableText({"Figure", r * FigureColumns + c}, Kind::Label,
                                      FigureLeft + c * FigurePitch, top, FigureWidth, nullptr,
-                                     Gothic9));
+                                     Gothic9, Align::Right));
     }
     rows.insert(rows.end(), std::begin(plotRows), std::end(plotRows));
     return rows;
 }
 
 } // namespace
+
+double figureColumnRight(int column)
+{
+    return FigureLeft + column * FigurePitch + FigureWidth;
+}
 
 std::span<const ControlRow> statisticsControls()
 {

@@ -28,5 +28,7 @@ enum FigureRow {
     SmallShareRow,
     DeviationsRow
 };
+// The right edge of a column of figures, in twips from the window's left.
+double figureColumnRight(int column);
 inline constexpr int BothColumn = 2;
 inline constexpr int ExpectedColumn = 3;

@@ -38,7 +38,7 @@ Plot::Plot(QWidget* parent) : QWidget(parent)
 
 int Plot::addSeries(QWidget& legend, double start)
 {
-    series.push_back({&legend, {start}, start, start});
+    series.push_back({&legend, {start}, start, start, {}, {}, 0, 0});
     fitRange();
     return static_cast<int>(series.size()) - 1;
 }
@@ -58,12 +58,14 @@ void Plot::append(int index, double value)
 
 void Plot::addCurve(QWidget& legend, Curve curve)
 {
+    ground = QPixmap();
     curves.push_back({&legend, {}, std::move(curve)});
     fitRange();
 }
 
 void Plot::addBand(QWidget& legend, Curve lower, Curve upper)
 {
+    ground = QPixmap();
     curves.push_back({&legend, std::move(lower), std::move(upper)});
     fitRange();
 }
@@ -115,8 +117,10 @@ void Plot::fitRange()
     const bool changed = newLow != valueLow || newHigh != valueHigh;
     valueLow = newLow;
     valueHigh = newHigh;
-    if (changed || wider)
+    if (changed || wider) {
+        ground = QPixmap();
         emit rangeChanged();
+    }
     update();
 }
 
@@ -131,9 +135,26 @@ QColor Plot::colourOf(const QPointer<QWidget>& legend) const
     return (legend ? legend->palette() : palette()).color(QPalette::WindowText);
 }
 
+// The ground (bands, axes and curves) changes only with the range, the size, the scale and the
+// colours; each turn paints it from its picture and draws the series over it.
 void Plot::paintEvent(QPaintEvent*)
 {
+    const qreal scale = devicePixelRatioF();
+    if (ground.isNull() || ground.devicePixelRatio() != scale ||
+        ground.size() != (QSizeF(size()) * scale).toSize())
+        paintGround(scale);
     QPainter painter(this);
+    painter.drawPixmap(0, 0, ground);
+    for (Series& s : series)
+        paintSeries(painter, s);
+}
+
+void Plot::paintGround(qreal scale)
+{
+    ground = QPixmap((QSizeF(size()) * scale).toSize());
+    ground.setDevicePixelRatio(scale);
+    ground.fill(palette().color(QPalette::Base));
+    QPainter painter(&ground);
     for (const Drawn& d : curves)
         if (d.lower)
             paintCurve(painter, d);
@@ -141,8 +162,13 @@ void Plot::paintEvent(QPaintEvent*)
     for (const Drawn& d : curves)
         if (!d.lower)
             paintCurve(painter, d);
-    for (const Series& s : series)
-        paintSeries(painter, s);
+}
+
+void Plot::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        ground = QPixmap();
 }
 
 void Plot::paintAxes(QPainter& painter) const
@@ -193,36 +219,54 @@ void Plot::paintCurve(QPainter& painter, const Drawn& drawn) const
 
 // A series with more points than the plot has pixel columns is drawn column by column, from its
 // lowest to its highest point in each: after thousands of turns the line stays one line, and
-// the cost follows the points, not the strokes.
-void Plot::paintSeries(QPainter& painter, const Series& s) const
+// the cost follows the columns, not the points. The line is kept between paints and only its
+// last column is drawn anew with each point; a new range, size or scale draws it afresh.
+void Plot::paintSeries(QPainter& painter, Series& s) const
 {
-    painter.setPen(QPen(colourOf(s.legend), 2)); // solid, in exactly its colour
-    const auto count = static_cast<int>(s.values.size());
-    const int columns = std::max(1, width());
-    QPolygonF line;
-    if (count <= columns) {
-        for (int i = 0; i < count; ++i)
-            line.append(at(i, s.values[static_cast<std::size_t>(i)]));
-        painter.drawPolyline(line);
+    extendLine(s);
+    painter.setPen(QPen(colourOf(s.legend), 0)); // solid, in exactly its colour
+    painter.drawPolyline(s.line);
+}
+
+void Plot::extendLine(Series& s) const
+{
+    const std::size_t count = s.values.size();
+    const int columns = std::max(2, width());
+    const bool binned = count > static_cast<std::size_t>(columns);
+    const LineKey key{size(), stepRange, valueLow, valueHigh, binned};
+    if (!(s.lineKey == key)) {
+        s.line.clear();
+        s.openFrom = 0;
+        s.openPoint = 0;
+        s.lineKey = key;
+    }
+    if (!binned) {
+        for (auto i = static_cast<std::size_t>(s.line.size()); i < count; ++i)
+            s.line.append(at(static_cast<double>(i), s.values[i]));
         return;
     }
     const double stepsPerColumn = stepRange / (columns - 1);
-    int i = 0;
-    for (int x = 0; x < columns && i < count; ++x) {
+    s.line.resize(s.openPoint);
+    std::size_t i = s.openFrom;
+    auto x =
+        static_cast<int>(std::max(0.0, std::ceil(static_cast<double>(i) / stepsPerColumn - 0.5)));
+    for (; x < columns && i < count; ++x) {
+        s.openFrom = i;
+        s.openPoint = s.line.size();
         const double until = (x + 0.5) * stepsPerColumn;
-        double low = s.values[static_cast<std::size_t>(i)], high = low, first = low, last = low;
-        for (; i < count && i <= until; ++i) {
-            const double v = s.values[static_cast<std::size_t>(i)];
+        double low = s.values[i], high = low, first = low, last = low;
+        for (; i < count && static_cast<double>(i) <= until; ++i) {
+            const double v = s.values[i];
             low = std::min(low, v);
             high = std::max(high, v);
             last = v;
         }
-        line.append(at(x * stepsPerColumn, first));
-        line.append(at(x * stepsPerColumn, first > last ? high : low));
-        line.append(at(x * stepsPerColumn, first > last ? low : high));
-        line.append(at(x * stepsPerColumn, last));
+        const double step = x * stepsPerColumn;
+        s.line.append(at(step, first));
+        s.line.append(at(step, first > last ? high : low));
+        s.line.append(at(step, first > last ? low : high));
+        s.line.append(at(step, last));
     }
-    painter.drawPolyline(line);
 }
 
 } // namespace platform

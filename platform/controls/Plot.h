@@ -6,7 +6,9 @@
 // the legend colours the line.
 
 #include <functional>
+#include <QPixmap>
 #include <QPointer>
+#include <QPolygonF>
 #include <QWidget>
 #include <vector>
 
@@ -43,12 +45,26 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // What a drawn line was drawn for.
+    struct LineKey {
+        QSize size;
+        double steps = 0, low = 0, high = 0;
+        bool binned = false;
+        bool operator==(const LineKey&) const = default;
+    };
     struct Series {
         QPointer<QWidget> legend;
         std::vector<double> values; // values[0] at step 0
         double low, high;
+        // The line as last drawn; its last column, still open to new points, starts at the
+        // value openFrom and the point openPoint.
+        QPolygonF line;
+        LineKey lineKey;
+        std::size_t openFrom;
+        qsizetype openPoint;
     };
     struct Drawn {
         QPointer<QWidget> legend;
@@ -60,14 +76,17 @@ private:
     void fitRange();
     QPointF at(double step, double value) const;
     QColor colourOf(const QPointer<QWidget>& legend) const;
-    void paintSeries(QPainter& painter, const Series& series) const;
+    void paintSeries(QPainter& painter, Series& series) const;
+    void extendLine(Series& series) const;
     void paintCurve(QPainter& painter, const Drawn& drawn) const;
     void paintAxes(QPainter& painter) const;
+    void paintGround(qreal scale);
 
     std::vector<Series> series;
     std::vector<Drawn> curves;
     double stepRange = 0, valueLow = 0, valueHigh = 0;
     QString text;
+    QPixmap ground; // what paintGround() last painted; none once out of date
 };
 
 } // namespace platform
