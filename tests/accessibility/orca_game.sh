@@ -163,6 +163,13 @@ step "Space on Exit" "$confirmation" "$question" "Yes push button." -- keys spac
 step "Tab to No" "No push button." -- keys Tab
 step "Space on No: back on the board" "Korvello frame." "Exit push button." -- keys space
 
+step "F2: the statistics" -- keys F2
+step "Escape: back on the board" -- keys Escape
+step "Shift+F10: the board's menu" -- keys shift+F10
+step "Down" -- keys Down
+step "Return: the rules again" -- keys Return
+step "Space on OK: back on the board" -- keys space
+
 # A change is told once: no utterance of the game follows itself (a key's echo may: "n", "n").
 repeated=$(utterances | grep -v ' $' | uniq -d || true)
 [ -z "$repeated" ] || fail "said twice in a row: $repeated"
