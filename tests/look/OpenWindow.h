@@ -28,8 +28,8 @@ inline Statistics* statisticsWindow()
     return nullptr;
 }
 
-// window: "StartUp", "Orientation", "MainForm", "About" or "Statistics"; the names are typed into the names
-// window. Returns the window, shown and exposed.
+// window: "StartUp", "Orientation", "MainForm", "About" or "Statistics"; the names are typed into
+// the names window. Returns the window, shown and exposed.
 inline platform::Form& openWindow(Program& program, const QString& window,
                                   const QString& name0 = QStringLiteral("山田"),
                                   const QString& name1 = QStringLiteral("Bob"))
