@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPaintEvent>
 
 namespace platform {
