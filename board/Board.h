@@ -2,11 +2,13 @@
 // The board's state and procedures: the turn cycle, the dice roll and the settlement of a turn.
 // It drives the board window's controls through the platform layer and owns no widget.
 
+#include "board/TurnStatistics.h"
 #include "platform/controls/ControlArray.h"
 #include "platform/controls/Controls.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // The controls of the board window that the game writes at run time.
 struct BoardControls {
@@ -43,6 +45,12 @@ public:
     std::int16_t diceIndex() const { return DiceIndex; }
     std::int16_t currentPlayer() const { return CurrentPlayer; }
 
+    // The settled turns so far, counted as each settlement ends.
+    const TurnStatistics& statistics() const { return Statistics; }
+    // Runs `settled` each time a settlement ends, its count-up done and counted, before the turn
+    // passes on; nothing in it may pump events.
+    void whenSettled(std::function<void()> settled) { Settled = std::move(settled); }
+
 private:
     void ShowDiceFace(const std::int16_t& v);
     void ShowCurrentPlayer();
@@ -50,6 +58,7 @@ private:
     void DisableStartStopButtons();
     void ChargeTurnFee();
     void SettleTurn();
+    void endSettlement(int player, std::int16_t prize);
     void setHighlight(int picture, bool visible);
     void addToCaption(platform::Label& label, std::int16_t amount);
 
@@ -59,4 +68,6 @@ private:
     std::int16_t DiceIndex = 0;
     std::int16_t CurrentPlayer = 0;
     bool StopToggle = false; // kept between invocations of StartStopButton_Click
+    TurnStatistics Statistics;
+    std::function<void()> Settled;
 };

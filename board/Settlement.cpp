@@ -51,8 +51,10 @@ void Board::SettleTurn()
 
     c.GetValueLabel->setCaption(numberText(Prize));
     c.GetValueLabel->Refresh();
-    if (Prize == 0)
+    if (Prize == 0) {
+        endSettlement(p, Prize);
         return;
+    }
 
     for (std::int16_t counter = 1; counter <= Prize; counter += 50) {
         addToCaption(c.Score(p), 50);
@@ -61,4 +63,12 @@ void Board::SettleTurn()
         c.GetValueLabel->Refresh();
         sndPlaySoundA("Chick.wav", SND_SYNC);
     }
+    endSettlement(p, Prize);
+}
+
+void Board::endSettlement(int player, std::int16_t prize)
+{
+    Statistics.record(player, prize);
+    if (Settled)
+        Settled();
 }

@@ -3,6 +3,7 @@
 
 #include "board/Board.h"
 #include "forms/About.h"
+#include "forms/BoardMenu.h"
 #include "platform/controls/Form.h"
 #include "platform/layout/Layout.h"
 
@@ -19,6 +20,7 @@ public:
 
     const platform::Controls& controls() const { return layout; }
     const Board& boardState() const { return board; }
+    const BoardMenu& boardMenu() const { return menu; }
 
 protected:
     // A desktop's close (its task bar, a key, a close box it draws anyway) asks as Exit does.
@@ -34,4 +36,5 @@ private:
     platform::Controls layout;
     Board board;
     platform::FormRef<About> about{[] { return new About; }};
+    BoardMenu menu{*this, board};
 };

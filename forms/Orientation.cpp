@@ -8,9 +8,8 @@ using namespace platform;
 
 // Closing this window would leave only the hidden names window, and the board would never open:
 // the close box ends the program.
-Orientation::Orientation()
-    : Form(tr("ゲームの説明"), 7680, 3795, CloseBox::EndsProgram),
-      layout(*this, orientationControls())
+Orientation::Orientation(CloseBox closeBox)
+    : Form(tr("ゲームの説明"), 7680, 3795, closeBox), layout(*this, orientationControls())
 {
     setFocusOrder({&OK()});
     readAsDialog(*this, labelTexts(staticMetaObject.className(),

@@ -8,7 +8,9 @@
 class Orientation : public platform::Form {
     Q_OBJECT
 public:
-    Orientation();
+    // The rules before the game end the program by their close box; shown again over the board,
+    // they are put away by it.
+    explicit Orientation(platform::CloseBox closeBox = platform::CloseBox::EndsProgram);
 
     // Centres the window; touches no control.
     void Load() override;

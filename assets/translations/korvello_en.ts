@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>ゲームの説明</source>
+        <translation>How to Play</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Korvello</source>
@@ -326,6 +337,108 @@
     <message>
         <source>Starts the game with these names</source>
         <translation>Starts the game with these names</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: まだターンがありません</source>
+        <translation>%1: no turns yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 ターン、得点 %3、期待値 %4、期待値からのずれは標準偏差の %5 倍</source>
+        <translation>
+            <numerusform>%1: %2 turn, score %3, expected %4, %5 standard deviations from it</numerusform>
+            <numerusform>%1: %2 turns, score %3, expected %4, %5 standard deviations from it</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ターン数</source>
+        <translation>Turns played</translation>
+    </message>
+    <message>
+        <source>支払ったポイント</source>
+        <translation>Points staked</translation>
+    </message>
+    <message>
+        <source>５０００ポイントの当たり</source>
+        <translation>5000-point prizes</translation>
+    </message>
+    <message>
+        <source>１０００ポイントの当たり</source>
+        <translation>1000-point prizes</translation>
+    </message>
+    <message>
+        <source>獲得ポイント</source>
+        <translation>Points won</translation>
+    </message>
+    <message>
+        <source>差し引き</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>得点の期待値</source>
+        <translation>Expected score</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの賞金</source>
+        <translation>Prize per turn</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引き</source>
+        <translation>Net per turn</translation>
+    </message>
+    <message>
+        <source>１のぞろ目が出た割合</source>
+        <translation>Two ones</translation>
+    </message>
+    <message>
+        <source>ほかのぞろ目が出た割合</source>
+        <translation>Another double</translation>
+    </message>
+    <message>
+        <source>期待値からのずれ (標準偏差)</source>
+        <translation>Distance from expected (SD)</translation>
+    </message>
+    <message>
+        <source>２人の合計</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>期待値</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>得点の推移</source>
+        <translation>Scores over turns</translation>
+    </message>
+    <message>
+        <source>95 % の範囲</source>
+        <translation>95 % band</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Band: where a score lies after n turns 95 % of the time (normal approximation)</translation>
+    </message>
+    <message>
+        <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
+        <translation>Expected 10000 − 22.22 × n, band ± 1.96 × 869.6 × √n</translation>
     </message>
 </context>
 </TS>

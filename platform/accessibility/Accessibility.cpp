@@ -2,6 +2,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Plot.h"
 
 #include <deque>
 #include <QAccessibleWidget>
@@ -65,6 +66,19 @@ public:
     }
 };
 
+// A plot: a chart named by its caption and described by what it shows.
+class PlotAccessible : public QAccessibleWidget {
+public:
+    explicit PlotAccessible(Plot* plot) : QAccessibleWidget(plot, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const Plot*>(widget())->textEquivalent();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 bool inDialog(const QWidget* widget)
 {
     return widget->window()->property(DialogTextProperty).isValid();
@@ -81,6 +95,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new CaptionedAccessible(static_cast<Frame*>(widget), QAccessible::Grouping);
     if (className == QLatin1String(Label::staticMetaObject.className()) && inDialog(widget))
         return new CaptionedAccessible(static_cast<Label*>(widget), QAccessible::Paragraph);
+    if (className == QLatin1String(Plot::staticMetaObject.className()))
+        return new PlotAccessible(static_cast<Plot*>(widget));
     // A screen reader would call a picture box a border, after the frame it is drawn with.
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
@@ -250,6 +266,18 @@ void announceLatestCaption(Label& label)
     QObject::connect(&label, &Label::captionChanged, &label, [&label] {
         if (QAccessible::isActive())
             announcer().announce(label, label.Caption(), true);
+    });
+}
+
+void readTextEquivalent(Plot& plot)
+{
+    QObject::connect(&plot, &Plot::textEquivalentChanged, &plot, [&plot] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent changed(&plot, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+        if (plot.hasFocus())
+            announcer().announce(plot, plot.textEquivalent(), true);
     });
 }
 

@@ -14,6 +14,7 @@ namespace platform {
 class Form;
 class CommandButton;
 class Label;
+class Plot;
 
 // Makes the program's forms, frames and picture boxes read as above. Called once at start-up.
 void installAccessibility();
@@ -29,6 +30,10 @@ void announceCaptions(Label& label);
 // The same for a label that shows a value: a burst of captions set while no event is handled is
 // announced once, with its last caption and the label's description.
 void announceLatestCaption(Label& label);
+
+// `plot` reads as a chart described by its text equivalent; each new text equivalent is told to
+// a screen reader with the change, and announced while the plot has the focus.
+void readTextEquivalent(Plot& plot);
 
 // From now on tells a screen reader each new caption of `button` with the change itself, so that
 // it can speak it without asking back.

@@ -122,9 +122,9 @@ Form::~Form()
 
 TitleBar Form::titleBar() const
 {
-    return closeBox == CloseBox::None      ? TitleBar::CaptionOnly
-           : closeBox == CloseBox::Unloads ? TitleBar::CloseBoxOverMainWindow
-                                           : TitleBar::CloseBox;
+    return closeBox == CloseBox::None          ? TitleBar::CaptionOnly
+           : closeBox == CloseBox::EndsProgram ? TitleBar::CloseBox
+                                               : TitleBar::CloseBoxOverMainWindow;
 }
 
 // Left and top count from the primary monitor's top-left: a window on a monitor left of or
@@ -405,6 +405,9 @@ void Form::closeEvent(QCloseEvent* event)
         unloaded = true;
         event->accept();
         deleteLater();
+        return;
+    case CloseBox::Hides:
+        event->accept();
         return;
     case CloseBox::EndsProgram:
         End();

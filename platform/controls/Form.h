@@ -23,6 +23,7 @@ enum class CloseBox {
     None,    // no system menu and no close box; a close request from the window system (a desktop
              // offers one for any window, from its task bar or by a key) goes to closeRequested()
     Unloads, // the close box unloads the form; the next use creates it anew
+    Hides,   // the close box hides the form, which the next Show shows as it was, where it was
     EndsProgram // the close box ends the program
 };
 
@@ -78,8 +79,8 @@ private:
     // The manager's answer before the first show; nothing where none came. Asks once.
     std::optional<QMargins> frameAsked() const;
     bool hasCloseBox() const { return closeBox != CloseBox::None; }
-    // A form that its close box unloads is shown over the main window (the about box); one whose
-    // close box ends the program stands alone.
+    // A form that its close box unloads or hides is shown over the main window (the about box);
+    // one whose close box ends the program stands alone.
     TitleBar titleBar() const;
     // Moves a form placed by a guessed frame or the manager's answer to where it was meant once
     // the manager has drawn another frame, a moment after the show; a form placed by a frame

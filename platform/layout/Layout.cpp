@@ -3,6 +3,7 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Pictures.h"
+#include "platform/controls/Plot.h"
 #include "platform/controls/Twips.h"
 
 #include <functional>
@@ -46,6 +47,11 @@ QWidget* create(const ControlRow& row, QWidget& parent)
         return new PictureBox(&parent);
     case Kind::TextBox:
         return new TextBox(&parent);
+    case Kind::Plot: {
+        auto* plot = new Plot(&parent);
+        readTextEquivalent(*plot);
+        return plot;
+    }
     }
     return nullptr;
 }
@@ -57,6 +63,7 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
     case Kind::CommandButton:
         return {QPalette::Button, QPalette::ButtonText};
     case Kind::TextBox:
+    case Kind::Plot:
         return {QPalette::Base, QPalette::Text};
     default:
         return {QPalette::Window, QPalette::WindowText};
@@ -106,7 +113,7 @@ void applyCaption(QWidget& widget, const ControlRow& row, const char* context)
         frame->setCaption(caption);
     else if (auto* textBox = qobject_cast<TextBox*>(&widget))
         textBox->setText(caption);
-    else if (qobject_cast<PictureBox*>(&widget))
+    else if (qobject_cast<PictureBox*>(&widget) || qobject_cast<Plot*>(&widget))
         widget.setAccessibleName(caption); // nothing else would be read for it
 }
 

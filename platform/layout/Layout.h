@@ -20,7 +20,7 @@
 
 namespace platform {
 
-enum class Kind { Label, SelfSizingLabel, CommandButton, Frame, PictureBox, TextBox };
+enum class Kind { Label, SelfSizingLabel, CommandButton, Frame, PictureBox, TextBox, Plot };
 enum class Align { Left, Right, Center };
 
 // A control's name with its index in its array, or NoIndex for a single control.
@@ -35,8 +35,8 @@ struct ControlRow {
     Kind kind;
     ControlName container;
     double left, top, width, height;
-    // nullptr: none. A picture box shows no caption: its caption is the name a screen reader
-    // reads in its place.
+    // nullptr: none. A picture box or a plot shows no caption: its caption is the name a screen
+    // reader reads in its place.
     const char* caption = nullptr;
     // "#RRGGBB"; nullptr: the system colour. Shown for the colour scheme in force (Colours.h).
     const char* background = nullptr;

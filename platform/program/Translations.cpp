@@ -71,9 +71,19 @@ QStringList builtInTranslations()
     return names;
 }
 
+namespace {
+QString spoken;
+}
+
+QLocale spokenLocale()
+{
+    return QLocale(spoken.isEmpty() ? QString::fromLatin1(SourceLanguage) : spoken);
+}
+
 QString installTranslations()
 {
     const QString chosen = chooseLanguage(QLocale::system().uiLanguages(), builtInTranslations());
+    spoken = chosen;
     if (chosen.isEmpty())
         return chosen; // the source texts, and the toolkit's as it is built
     // Both translators belong to the application, which lives as long as the program speaks.
@@ -81,6 +91,7 @@ QString installTranslations()
         auto* game = new QTranslator(QCoreApplication::instance());
         if (!game->load(FilePrefix + chosen, ResourceFolder) || !install(*game)) {
             delete game;
+            spoken.clear();
             return {}; // a broken translation: the source texts rather than a half-spoken game
         }
     }

@@ -4,6 +4,7 @@
 // game's texts are written in Japanese; that is the language whenever the desktop asks for
 // Japanese or names no language (C, POSIX, unset).
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,10 @@ QStringList builtInTranslations();
 // the application. A translation that is missing or cannot be loaded leaves the source texts.
 // Returns what chooseLanguage() chose.
 QString installTranslations();
+
+// The conventions for numbers of the language installTranslations() chose: the source language's
+// where it chose none or has not run.
+QLocale spokenLocale();
 
 // A translated text with one place for a value (%1), filled with `value`. A translation that
 // has lost its place would drop the value: the source text is used instead.

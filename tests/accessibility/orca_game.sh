@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # orca_game.sh GAME: plays two turns of the game with the mouse and the keyboard, with Orca
-# listening (run inside tools/with-orca under a window manager), and checks after every action
-# what Orca said, from its log. GAME is the game with scripted dice: Ann throws two threes
+# listening (run inside tools/with-orca under a window manager), then opens the statistics window
+# and the board's menu, and checks after every action what Orca said, from its log. GAME is the game with scripted dice: Ann throws two threes
 # (1000 points), Ben a one and a five (nothing). KORVELLO_ORCA_LANGUAGE=en: the game speaks English.
 set -euo pipefail
 
@@ -112,12 +112,16 @@ if [ "${KORVELLO_ORCA_LANGUAGE:-ja}" = en ]; then
     won="Congratulations!  1000 points won!" lost="No luck this time."
     turn_of_ann="Ann's turn." turn_of_ben="Ben's turn."
     confirmation="alert Confirm Exit." question="Do you really want to quit?"
+    statistics="Statistics" rules_item="How to Play" plot="Scores over turns"
+    plot_text="Ann: 1 turn, score 10,700, expected 9,977.78, 0.83 standard deviations from it | Ben: 1 turn, score 9,700, expected 9,977.78, -0.32 standard deviations from it."
 else
     player1="プレーヤー １" player2="プレーヤー ２" start_game="ゲーム開始"
     rules="ゲームの説明 dialog ２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。 | プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。 | １の目が２つ同時に出た場合には５０００ポイントを獲得します。 | １以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。 | ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。 | プレーヤーの最初の持ち金は１００００ポイントです。 | 用意ができたら、ＯＫボタンをクリックして下さい。"
     won="おめでとうございます！  1000 ポイント獲得です！" lost="残念でした。"
     turn_of_ann="Ann さんの番です." turn_of_ben="Ben さんの番です."
     confirmation="alert 終了の確認." question="終了してもよろしいですか ?"
+    statistics="統計" rules_item="ゲームの説明" plot="得点の推移"
+    plot_text="Ann: 1 ターン、得点 10,700、期待値 9,977.78、期待値からのずれは標準偏差の 0.83 倍 | Ben: 1 ターン、得点 9,700、期待値 9,977.78、期待値からのずれは標準偏差の -0.32 倍."
 fi
 
 start_game() {
@@ -162,6 +166,16 @@ step "Tab on to Exit" "Exit push button." "Ends the game, after asking." -- keys
 step "Space on Exit" "$confirmation" "$question" "Yes push button." -- keys space
 step "Tab to No" "No push button." -- keys Tab
 step "Space on No: back on the board" "Korvello frame." "Exit push button." -- keys space
+
+# Beside the designed windows: the statistics window by F2, and the board's menu by keyboard.
+# The plot has the focus, and Orca reads its text: each player's turns, score, expected score
+# and distance from it.
+step "F2: the statistics" "$statistics frame." "$plot chart." "$plot_text" -- keys F2
+step "Escape: back on the board" "Korvello frame." -- keys Escape
+step "Shift+F10 and Down: the menu's first item" "$statistics." -- keys shift+F10 Down
+step "Down: the rules" "$rules_item." -- keys Down
+step "Return: the rules over the board" "$rules" "OK push button." -- keys Return
+step "Space on OK: back on the board" "Korvello frame." -- keys space
 
 # A change is told once: no utterance of the game follows itself (a key's echo may: "n", "n").
 repeated=$(utterances | grep -v ' $' | uniq -d || true)

@@ -1,8 +1,9 @@
-// The texts of the four windows as the X server shows them: drawn in the substitute faces with
+// The texts of the windows as the X server shows them: drawn in the substitute faces with
 // real glyphs (no missing-glyph boxes), and whole inside their controls, at the size they are
 // shown and at twice it. The same test runs once more in English.
 
 #include "app/Module.h"
+#include "forms/Statistics.h"
 #include "look/OpenWindow.h"
 #include "platform/program/Translations.h"
 #include "support/TestMain.h"
@@ -193,6 +194,23 @@ private slots:
         button.setCaption(QCoreApplication::translate("Board", "Stop"));
         checkFits({&button, button.text()});
         QVERIFY(form.isVisible());
+    }
+
+    // The statistics window's figures after ten thousand turns of each player, an unlucky one
+    // and a lucky one: the widest numbers of a long game fit their columns too.
+    void statisticsFiguresFitAfterALongGame()
+    {
+        TurnStatistics figures;
+        for (int i = 0; i < 20000; ++i)
+            figures.record(i % 2, i % 2 == 0 ? 0 : (i % 12 == 1 ? 5000 : 1000));
+        Statistics window(figures);
+        window.Load();
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<Text> texts = textsOf(window);
+        QVERIFY(texts.size() > 50);
+        for (const Text& t : texts)
+            checkFits(t);
     }
 
 private:

@@ -108,18 +108,24 @@ inline bool isBoard(const QString& window)
     return window == QLatin1String("MainForm");
 }
 
+// The about box and the statistics window stand over the board, framed alike.
+inline bool overTheBoard(const QString& window)
+{
+    return window == QLatin1String("About") || window == QLatin1String("Statistics");
+}
+
 inline int rightButtons(const Policy& policy, const QString& window)
 {
-    return isBoard(window)                    ? policy.boardRight
-           : window == QLatin1String("About") ? policy.aboutRight
-                                              : policy.dialogRight;
+    return isBoard(window)        ? policy.boardRight
+           : overTheBoard(window) ? policy.aboutRight
+                                  : policy.dialogRight;
 }
 
 inline bool mayMinimise(const Policy& policy, const QString& window)
 {
-    return isBoard(window)                    ? policy.boardMayMinimise
-           : window == QLatin1String("About") ? policy.aboutMayMinimise
-                                              : policy.dialogMayMinimise;
+    return isBoard(window)        ? policy.boardMayMinimise
+           : overTheBoard(window) ? policy.aboutMayMinimise
+                                  : policy.dialogMayMinimise;
 }
 
 // A control of one of the four windows, by its name as "Player(0)" or "OK".
