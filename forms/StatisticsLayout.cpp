@@ -14,7 +14,7 @@ constexpr ControlName Window{};
 constexpr const char* System = nullptr;
 constexpr const char* Red = "#C00000";
 constexpr const char* Blue = "#0000C0";
-constexpr const char* Green = "#008000";
+constexpr const char* Green = "#007000"; // #008000 falls short of 4.5:1 on the light face
 
 // The table: captions on the left, then the four columns of figures under their headers. The
 // texts size themselves, so that a letter that rises above the line is not cut.

@@ -15,7 +15,7 @@ using platform::Label;
 
 namespace {
 
-constexpr QRgb Red = 0xFFC00000, Blue = 0xFF0000C0, Green = 0xFF008000;
+constexpr QRgb Red = 0xFFC00000, Blue = 0xFF0000C0, Green = 0xFF007000;
 
 // The plot as it reached the screen, in device pixels.
 QImage onScreen(QWidget& widget)
