@@ -88,9 +88,9 @@ contains_in_order() {
         }'
 }
 
-# Orca 48 does not speak the new caption of a button that a mouse click has just disabled (after
-# a key it says "Start button grayed."): an EXPECTED line that starts with "~" is that caption,
-# heard from the Orcas before 48 only.
+# Orca 48 does not speak the new caption of a button that its own press has just disabled after
+# a mouse click, and only at times after a key ("Start button grayed."): an EXPECTED line that
+# starts with "~" is that caption, heard from the Orcas before 48 only.
 orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
 
 # step WHAT EXPECTED... -- ACTION...: does ACTION and checks that Orca says EXPECTED, in order.
@@ -179,7 +179,7 @@ step "Ann clicks Stop: two threes" "~Start" "notification $won" \
 step "Ben clicks Start on die 1" "Stop" "notification  9700." "Score of player 2." -- click Korvello "${start1[@]}"
 step "Ben clicks Stop" "~Start" "Start button." "Die 2, player 2." -- click Korvello "${start1[@]}"
 step "Ben presses Space: Start on die 2, which took the focus" "Stop" -- keys space
-step "Ben presses Space: Stop, a one and a five" "Start" "notification $lost" \
+step "Ben presses Space: Stop, a one and a five" "~Start" "notification $lost" \
     "notification $turn_of_ann" -- keys space
 
 # The side windows by keyboard: a window that opens on a click can come up before Orca has
