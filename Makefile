@@ -1,6 +1,7 @@
 # make run   installs what building and running need, builds and starts the game
 # make test  installs what the tests need besides, builds and runs every test
 # make test-sanitize  the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# make test-offscreen  the tests on Qt's offscreen platform alone (no X server), as CI runs them on Debian 13
 # make bench installs what the tests need, builds and prints the benchmark figures
 # make deb   installs what the tests need and builds the Debian package into build/deb/
 # make translations  refreshes the translation files (assets/translations/*.ts) from the sources
@@ -10,7 +11,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-run build run test test-sanitize bench deb translations picture clean
+.PHONY: deps deps-run build run test test-sanitize test-offscreen bench deb translations picture clean
 
 # The packages of `run`, then those of the tests; the build is configured after them, so that
 # it finds what the tests use.
@@ -33,6 +34,10 @@ run: build
 test: deps
 	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-offscreen: deps
+	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L offscreen
 
 test-sanitize: deps
 	$(call configure_and_build,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DKORVELLO_SANITIZE=ON)

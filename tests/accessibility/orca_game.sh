@@ -8,11 +8,26 @@ set -euo pipefail
 game=${1:?usage: orca_game.sh GAME}
 log=${KORVELLO_ORCA_LOG:?orca_game.sh: run it inside tools/with-orca}
 
-# Each utterance of the log on one line; the line breaks of a longer text as " | ".
+# Each utterance of the log on one line; the line breaks of a longer text as " | ". Orca's own
+# wording, which differs between its versions, is read in one form: the role of a push button is
+# "button" (at-spi2-core 2.56 names it so; 2.46 "push button"), a window's name and role end
+# with a full stop (Orca 48 leaves it out), and the echo of a key ends with a blank (Orca 43 adds
+# one; Orca 48 says "Presenting keyboard event" before it). The game's texts are read as said.
 utterances() {
     awk '
         function complete(s) { return s ~ /'\'' ?\{.*\}$/ }
-        function flush() { sub(/'\'' ?\{.*\}$/, "", text); print text; open = 0 }
+        function canonical(s) {
+            sub(/ push button\.$/, " button.", s)
+            if (s ~ / (frame|dialog)$/) s = s "."
+            return s
+        }
+        function flush() {
+            sub(/'\'' ?\{.*\}$/, "", text)
+            text = canonical(text)
+            if (echo && text !~ / $/) text = text " "
+            print text; open = 0; echo = 0
+        }
+        / - DEFAULT: Presenting keyboard event/ { echo = 1 }
         / - SPEECH OUTPUT: '\''/ {
             text = $0; sub(/.* - SPEECH OUTPUT: '\''/, "", text); open = 1
             if (complete(text)) flush()
@@ -51,26 +66,42 @@ said_since() {
     utterances | tail -n +$((from + 1))
 }
 
+# contains_in_order HEARD LINES...: whether the utterances HEARD (one a line) say LINES in this
+# order. They are read as one stream, with a blank between utterances and the full stops that end
+# a phrase left out on both sides, each line a whole phrase of it: Orca 43 says a control's name,
+# role and description apart ("Face 6 image." "Face 6 of die 1."), Orca 48 in one utterance
+# ("Face 6 image Face 6 of die 1.") and a notification's kind apart from its text.
 contains_in_order() {
-    local heard=$1 line
+    local heard=$1
     shift
-    for line in "$@"; do
-        # what follows the first utterance that is exactly `line`
-        local rest
-        rest=$(printf '%s\n' "$heard" | awk -v want="$line" 'found { print } $0 == want && !found { found = 1 }')
-        if ! printf '%s\n' "$heard" | grep -qxF -- "$line"; then
-            return 1
-        fi
-        heard=$rest
-    done
+    printf '%s\n' "$heard" | awk -v lines="$(printf '%s\n' "$@")" '
+        function plain(s) { gsub(/\.( |$)/, " ", s); sub(/ +$/, "", s); return s }
+        { stream = stream " " plain($0) }
+        END {
+            stream = stream " "
+            n = split(lines, wanted, "\n")
+            for (i = 1; i <= n; i++) {
+                at = index(stream, " " plain(wanted[i]) " ")
+                if (at == 0) exit 1
+                stream = substr(stream, at + length(plain(wanted[i])) + 1)
+            }
+        }'
 }
+
+# Orca 48 does not speak the new caption of a button that its own press has just disabled after
+# a mouse click, and only at times after a key ("Start button grayed."): an EXPECTED line that
+# starts with "~" is that caption, heard from the Orcas before 48 only.
+orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
 
 # step WHAT EXPECTED... -- ACTION...: does ACTION and checks that Orca says EXPECTED, in order.
 step() {
     local what=$1 expected=() before heard
     shift
     while [ "$1" != "--" ]; do
-        expected+=("$1")
+        case $1 in
+        "~"*) [ "${orca_version:-0}" -ge 48 ] || expected+=("${1#"~"}") ;;
+        *) expected+=("$1") ;;
+        esac
         shift
     done
     shift
@@ -136,36 +167,36 @@ step "the names window opens" \
 step "typing the first name" "n " -- type_text Ann
 step "Tab to the second box" "$player2 text." "Name of player 2." -- keys Tab
 step "typing the second name" "n " -- type_text Ben
-step "Tab to Start" "$start_game push button." "Starts the game with these names." -- keys Tab
-step "Space on Start: the rules" "$rules" "OK push button." "Opens the board." -- keys space
-step "Space on OK: the board" "Korvello frame." "Exit push button." "Ends the game, after asking." -- keys space
+step "Tab to Start" "$start_game button." "Starts the game with these names." -- keys Tab
+step "Space on Start: the rules" "$rules" "OK button." "Opens the board." -- keys space
+step "Space on OK: the board" "Korvello frame." "Exit button." "Ends the game, after asking." -- keys space
 step "Tab into the first row" "Face 6 image." "Face 6 of die 1." -- keys Tab
 
-step "Tab on to Start" "Start push button." "Die 1, player 1." -- keys Tab Tab Tab Tab Tab
+step "Tab on to Start" "Start button." "Die 1, player 1." -- keys Tab Tab Tab Tab Tab
 step "Ann presses Space on Start" "Stop" "notification  9700." "Score of player 1." -- keys space
-step "Ann clicks Stop" "Start" -- click Korvello "${start0[@]}"
+step "Ann clicks Stop" "~Start" -- click Korvello "${start0[@]}"
 # A control clicked with the mouse is not named again: Orca follows the pointer.
 step "Ann clicks Start on die 2" "Stop" -- click Korvello "${start2[@]}"
-step "Ann clicks Stop: two threes" "Start" "notification $won" \
+step "Ann clicks Stop: two threes" "~Start" "notification $won" \
     "notification  10700." "Score of player 1." "notification $turn_of_ben" -- click Korvello "${start2[@]}"
 
 step "Ben clicks Start on die 1" "Stop" "notification  9700." "Score of player 2." -- click Korvello "${start1[@]}"
-step "Ben clicks Stop" "Start" "Start push button." "Die 2, player 2." -- click Korvello "${start1[@]}"
+step "Ben clicks Stop" "~Start" "Start button." "Die 2, player 2." -- click Korvello "${start1[@]}"
 step "Ben presses Space: Start on die 2, which took the focus" "Stop" -- keys space
-step "Ben presses Space: Stop, a one and a five" "Start" "notification $lost" \
+step "Ben presses Space: Stop, a one and a five" "~Start" "notification $lost" \
     "notification $turn_of_ann" -- keys space
 
 # The side windows by keyboard: a window that opens on a click can come up before Orca has
 # followed the pointer to the button, and Orca then names only the window's button.
-step "Tab on to About" "About push button." "Shows the title and version of the game." -- \
+step "Tab on to About" "About button." "Shows the title and version of the game." -- \
     keys Tab Tab Tab Tab Tab Tab
 step "Space on About" "About dialog Korvello 1.1 | A game of expected value | by the Korvello developers." \
-    "OK push button." "Closes this box." -- keys space
-step "Space on OK: back on the board" "Korvello frame." "About push button." -- keys space
-step "Tab on to Exit" "Exit push button." "Ends the game, after asking." -- keys Tab
-step "Space on Exit" "$confirmation" "$question" "Yes push button." -- keys space
-step "Tab to No" "No push button." -- keys Tab
-step "Space on No: back on the board" "Korvello frame." "Exit push button." -- keys space
+    "OK button." "Closes this box." -- keys space
+step "Space on OK: back on the board" "Korvello frame." "About button." -- keys space
+step "Tab on to Exit" "Exit button." "Ends the game, after asking." -- keys Tab
+step "Space on Exit" "$confirmation" "$question" "Yes button." -- keys space
+step "Tab to No" "No button." -- keys Tab
+step "Space on No: back on the board" "Korvello frame." "Exit button." -- keys space
 
 # Beside the designed windows: the statistics window by F2, and the board's menu by keyboard.
 # The plot has the focus, and Orca reads its text: each player's turns, score, expected score

@@ -22,9 +22,10 @@ for font in fonts-ipafont-gothic fonts-liberation2; do
 done
 # Qt's own texts (the exit confirmation's buttons) in the language the game speaks.
 has "depends on qt6-translations-l10n" "$depends" "^qt6-translations-l10n$"
-# From the libraries the program links, as dh_shlibdeps found them.
+# From the libraries the program links, as dh_shlibdeps found them (Debian 13 renamed some for
+# its 64-bit time_t: libqt6core6t64).
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libsndfile1 libpulse0 libxcb1; do
-    has "depends on $library" "$depends" "^$library( \\(|$)"
+    has "depends on $library" "$depends" "^$library(t64)?( \\(|$)"
 done
 has "recommends a sound server" "$(field Recommends)" "^pipewire-pulse \\| pulseaudio$"
 has "manual page in section 6" "$(dpkg-deb --contents "$package")" \

@@ -19,7 +19,9 @@ esac
 mkdir -m 700 "$work/runtime"
 cd "$work"
 
-PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+# A desktop session's locale is a UTF-8 one; under a bare C locale Qt 6.8 says that it takes
+# C.UTF-8 instead.
+LC_ALL=C.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
     "$program" >"$work/stdout" 2>"$work/stderr" &
 child=$!
 sleep 2

@@ -10,9 +10,10 @@
 #include "platform/sound/Sound.h"
 #include "support/TestMain.h"
 
-#include <QMessageBox>
-#include <QtTest>
 #include <malloc.h>
+#include <QMessageBox>
+#include <QPixmapCache>
+#include <QtTest>
 #include <random>
 
 namespace {
@@ -21,6 +22,20 @@ std::size_t heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+// The heap the game holds: Qt's pixmap cache is emptied first. Qt keeps scaled icons there, up to
+// QPixmapCache::cacheLimit() (10 MB by default); Qt 6.8 caches the icon of every exit
+// confirmation anew, so over the soak the cache fills towards its limit. That share is Qt's and
+// bounded by the limit; the rest is the game's.
+std::size_t gameHeapInUse()
+{
+    const std::size_t withCache = heapInUse();
+    QPixmapCache::clear();
+    const std::size_t held = heapInUse();
+    qInfo("Qt's pixmap cache held %.0f bytes",
+          static_cast<double>(withCache) - static_cast<double>(held));
+    return held;
 }
 
 // Answers No to every exit confirmation, as soon as it shows.
@@ -67,7 +82,10 @@ class SoakTest : public QObject {
                 enabled = i, ++count;
         return count == 1 ? enabled : -1;
     }
-    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(choices) < percent; }
+    bool chance(int percent)
+    {
+        return std::uniform_int_distribution<int>(0, 99)(choices) < percent;
+    }
 
     // One piece of stray input, as a player might give it at any moment.
     void strayInput()
@@ -85,7 +103,8 @@ class SoakTest : public QObject {
             QTest::mouseClick(&button("Command1"), Qt::LeftButton);
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* about = qobject_cast<About*>(w); about && about->isVisible())
-                    QTest::mouseClick(&about->controls().get<platform::CommandButton>("Command1"), Qt::LeftButton);
+                    QTest::mouseClick(&about->controls().get<platform::CommandButton>("Command1"),
+                                      Qt::LeftButton);
             break;
         case 2: // Exit, answered No
             QTest::mouseClick(&button("ExitButton"), Qt::LeftButton);
@@ -97,8 +116,12 @@ class SoakTest : public QObject {
     void queueClick(QWidget& target)
     {
         const QPoint centre = target.rect().center(), global = target.mapToGlobal(centre);
-        QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, {}));
-        QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, {}));
+        QCoreApplication::postEvent(&target,
+                                    new QMouseEvent(QEvent::MouseButtonPress, centre, global,
+                                                    Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(&target,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                    Qt::LeftButton, Qt::NoButton, {}));
     }
 
     void checkTheBoardAddsUp(int turn)
@@ -111,12 +134,18 @@ class SoakTest : public QObject {
             trials[p] = t;
             QVERIFY2(readNumber(caption("Score", p)) == 10000 - 300 * t + 1000 * h + 5000 * b,
                      qPrintable(QStringLiteral("turn %1, player %2: score %3 with %4 / %5 / %6")
-                                    .arg(turn).arg(p).arg(caption("Score", p)).arg(t).arg(h).arg(b)));
+                                    .arg(turn)
+                                    .arg(p)
+                                    .arg(caption("Score", p))
+                                    .arg(t)
+                                    .arg(h)
+                                    .arg(b)));
         }
         QVERIFY(std::abs(trials[0] - trials[1]) <= 1);
         QVERIFY2(enabledStartStop() >= 0, qPrintable(QStringLiteral("turn %1").arg(turn)));
         const int current = form->boardState().currentPlayer();
-        QCOMPARE(caption("Status"), PlayerName[static_cast<std::size_t>(current)] + QStringLiteral(" さんの番です."));
+        QCOMPARE(caption("Status"),
+                 PlayerName[static_cast<std::size_t>(current)] + QStringLiteral(" さんの番です."));
     }
 
 private slots:
@@ -160,7 +189,8 @@ private slots:
             if (flags == platform::SND_SYNC && name != "Chick.wav" && chance(20)) {
                 const int target = std::uniform_int_distribution<int>(0, 5)(choices);
                 queueClick(target < 4 ? static_cast<QWidget&>(startStop(target))
-                                      : static_cast<QWidget&>(button(target == 4 ? "Command1" : "ExitButton")));
+                                      : static_cast<QWidget&>(
+                                            button(target == 4 ? "Command1" : "ExitButton")));
             }
         });
 
@@ -175,27 +205,31 @@ private slots:
             QTest::mouseClick(&startStop(next), Qt::LeftButton);
             QCoreApplication::processEvents(); // clicks queued during a settlement land now
             const double after = readNumber(caption("Trial", 0)) + readNumber(caption("Trial", 3));
-            if (after == before || form->boardState().diceIndex() != 0 || form->boardState().rolling())
+            if (after == before || form->boardState().diceIndex() != 0 ||
+                form->boardState().rolling())
                 continue;
             settled = static_cast<int>(after);
             checkTheBoardAddsUp(settled);
             if (QTest::currentTestFailed())
                 return;
             if (settled == 1000)
-                heapAfterWarmUp = heapInUse();
+                heapAfterWarmUp = gameHeapInUse();
         }
         player.stop();
         platform::setSoundSink({});
         qApp->removeEventFilter(&answerNo);
 
-        qInfo("%d turns, %d stray inputs, %d exit confirmations answered No", settled, strayInputs, answerNo.asked);
+        qInfo("%d turns, %d stray inputs, %d exit confirmations answered No", settled, strayInputs,
+              answerNo.asked);
         QVERIFY(strayInputs > turns / 50);
         QVERIFY(answerNo.asked > 0);
 #if !defined(__SANITIZE_ADDRESS__)
         if (turns >= 1000) {
-            const double grown = static_cast<double>(heapInUse()) - static_cast<double>(heapAfterWarmUp);
-            qInfo("heap in use grew by %.0f bytes after turn 1000", grown);
-            QVERIFY2(grown < 1024 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
+            const double grown =
+                static_cast<double>(gameHeapInUse()) - static_cast<double>(heapAfterWarmUp);
+            qInfo("the game's heap grew by %.0f bytes after turn 1000", grown);
+            QVERIFY2(grown < 1024 * 1024,
+                     qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
         }
 #endif
     }
