@@ -205,7 +205,7 @@ step "F2: the statistics" "$statistics frame." "$plot chart." "$plot_text" -- ke
 step "Escape: back on the board" "Korvello frame." -- keys Escape
 step "Shift+F10 and Down: the menu's first item" "$statistics." -- keys shift+F10 Down
 step "Down: the rules" "$rules_item." -- keys Down
-step "Return: the rules over the board" "$rules" "OK push button." -- keys Return
+step "Return: the rules over the board" "$rules" "OK button." -- keys Return
 step "Space on OK: back on the board" "Korvello frame." -- keys space
 
 # A change is told once: no utterance of the game follows itself (a key's echo may: "n", "n").
