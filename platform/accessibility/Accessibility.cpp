@@ -10,6 +10,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <utility>
 #include <vector>
@@ -79,6 +81,29 @@ public:
     }
 };
 
+// The question of a Yes/No box, which the box gives a screen reader as its description, as a
+// dialog gives its text: a paragraph of the box, not a label read again after it.
+class MessageTextAccessible : public QAccessibleWidget {
+public:
+    explicit MessageTextAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Paragraph)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+bool isMessageText(const QString& className, const QWidget* widget)
+{
+    return className == QLatin1String("QLabel") &&
+           widget->objectName() == QLatin1String("qt_msgbox_label") &&
+           qobject_cast<const QMessageBox*>(widget->window());
+}
+
 bool inDialog(const QWidget* widget)
 {
     return widget->window()->property(DialogTextProperty).isValid();
@@ -95,6 +120,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new CaptionedAccessible(static_cast<Frame*>(widget), QAccessible::Grouping);
     if (className == QLatin1String(Label::staticMetaObject.className()) && inDialog(widget))
         return new CaptionedAccessible(static_cast<Label*>(widget), QAccessible::Paragraph);
+    if (isMessageText(className, widget))
+        return new MessageTextAccessible(static_cast<QLabel*>(widget));
     if (className == QLatin1String(Plot::staticMetaObject.className()))
         return new PlotAccessible(static_cast<Plot*>(widget));
     // A screen reader would call a picture box a border, after the frame it is drawn with.

@@ -28,6 +28,10 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // A screen reader reads the question with the box, as it reads a dialog's text: a screen
+    // reader that reads an alert's labels only where they have a few words (Orca 48) would
+    // otherwise leave a short question unsaid.
+    box.setAccessibleDescription(prompt);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     box.addButton(QMessageBox::No);
