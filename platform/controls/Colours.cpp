@@ -58,9 +58,9 @@ QColor readableAlongLightness(const QColor& colour, const QColor& other, bool li
     return atLightness(colour, far);
 }
 
-QColor fromSpec(const char* spec)
+QColor fromName(const char* written)
 {
-    return QColor(QString::fromLatin1(spec));
+    return QColor(QString::fromLatin1(written));
 }
 
 // The face of a button as its style draws it with face colour `face` and `state`: styles shade
@@ -132,16 +132,17 @@ bool isDarkScheme()
     return isDarkScheme(QGuiApplication::palette());
 }
 
-ShownColours shownColours(const ColourSpec& spec, const QPalette& system,
+ShownColours shownColours(const WrittenColours& written, const QPalette& system,
                           QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole,
                           const DrawnColour& drawn)
 {
     ShownColours shown;
-    if (spec.background)
-        shown.background = fromSpec(spec.background);
-    if (spec.text)
-        shown.text = fromSpec(spec.text);
-    const bool ownPair = spec.background && spec.text, systemPair = !spec.background && !spec.text;
+    if (written.background)
+        shown.background = fromName(written.background);
+    if (written.text)
+        shown.text = fromName(written.text);
+    const bool ownPair = written.background && written.text,
+               systemPair = !written.background && !written.text;
     if (!isDarkScheme(system) || ownPair || systemPair)
         return shown; // as written: a light scheme, the system's own pair, or a pair of its own
     if (shown.text) {

@@ -30,7 +30,7 @@ bool isDarkScheme(const QPalette& palette);
 bool isDarkScheme();
 
 // A control's colours as its layout row gives them; nullptr: the system's colour.
-struct ColourSpec {
+struct WrittenColours {
     const char* background = nullptr;
     const char* text = nullptr;
 };
@@ -43,7 +43,7 @@ struct ShownColours {
     std::optional<QColor> background, text;
 };
 using DrawnColour = std::function<QColor(const QColor&)>;
-ShownColours shownColours(const ColourSpec& spec, const QPalette& system,
+ShownColours shownColours(const WrittenColours& written, const QPalette& system,
                           QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole,
                           const DrawnColour& drawn = {});
 

@@ -72,14 +72,14 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
 
 // Sets the control's colours for the scheme in force; roles its row leaves to the system follow
 // the application's palette.
-void applyColours(QWidget& widget, Kind kind, ColourSpec spec)
+void applyColours(QWidget& widget, Kind kind, WrittenColours written)
 {
     const auto [backgroundRole, textRole] = colourRoles(kind);
     DrawnColour drawn;
     if (auto* button = qobject_cast<QPushButton*>(&widget))
         drawn = drawnButtonFace(*button);
     const ShownColours shown =
-        shownColours(spec, QGuiApplication::palette(), backgroundRole, textRole, drawn);
+        shownColours(written, QGuiApplication::palette(), backgroundRole, textRole, drawn);
     QPalette palette;
     palette.setResolveMask(0);
     if (shown.background)
@@ -136,7 +136,7 @@ Controls::Controls(Form& form, std::span<const ControlRow> rows, std::span<const
         widget->setObjectName(QString::fromLatin1(row.control.name));
         widget->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
                             twipsToPixels(row.width), twipsToPixels(row.height));
-        const ColourSpec colours{row.background, row.foreground};
+        const WrittenColours colours{row.background, row.foreground};
         applyColours(*widget, row.kind, colours);
         if (row.font.face)
             widget->setFont(makeFont(row.font));

@@ -106,7 +106,7 @@ private:
     struct Coloured {
         QWidget* widget; // a child of the form, which outlives its Controls
         Kind kind;
-        ColourSpec colours;
+        WrittenColours colours;
     };
     std::vector<Coloured> coloured;
 
