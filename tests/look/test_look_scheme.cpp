@@ -9,6 +9,7 @@
 #include "look/OpenWindow.h"
 #include "platform/controls/Colours.h"
 #include "support/BoardFixture.h"
+#include "support/OnScreen.h"
 #include "support/TestMain.h"
 
 #include <QHash>
@@ -29,15 +30,6 @@ namespace {
 bool darkExpected()
 {
     return qEnvironmentVariable("KORVELLO_SCHEME") == QLatin1String("dark");
-}
-
-QImage onScreen(const QWidget& widget)
-{
-    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 // Where a control draws its text, and the part of its box that is its ground: the inside of a

@@ -6,6 +6,7 @@
 #include "forms/Statistics.h"
 #include "look/OpenWindow.h"
 #include "platform/program/Translations.h"
+#include "support/OnScreen.h"
 #include "support/TestMain.h"
 
 #include <QPainter>
@@ -21,15 +22,6 @@ namespace {
 
 // A character no font has: Qt draws it as the face's missing-glyph box.
 constexpr char32_t NoSuchCharacter = 0x0378;
-
-QImage onScreen(QWidget& widget)
-{
-    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // What the window draws where the widget is.
 QImage drawnByWindow(QWidget& widget)

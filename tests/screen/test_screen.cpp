@@ -4,22 +4,13 @@
 #include "app/Module.h"
 #include "support/BoardFixture.h"
 #include "support/HangBound.h"
+#include "support/OnScreen.h"
 #include "support/TestMain.h"
 
 #include <QScreen>
 #include <QtTest>
 
 namespace {
-// The X server's pixels under a widget.
-QImage onScreen(const QWidget& widget)
-{
-    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // What the widget draws now.
 QImage rendered(QWidget& widget)
 {

@@ -5,6 +5,7 @@
 
 #include "app/Module.h"
 #include "forms/Statistics.h"
+#include "support/OnScreen.h"
 #include "support/TestMain.h"
 
 #include <cmath>
@@ -16,16 +17,6 @@ using platform::Label;
 namespace {
 
 constexpr QRgb Red = 0xFFC00000, Blue = 0xFF0000C0, Green = 0xFF007000;
-
-// The plot as it reached the screen, in device pixels.
-QImage onScreen(QWidget& widget)
-{
-    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // Where a value at a step stands on the plot, in device pixels.
 QPointF devicePlace(const platform::Plot& plot, double step, double value, double scale)
