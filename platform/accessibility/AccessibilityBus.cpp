@@ -148,11 +148,13 @@ public:
         });
     }
 
-    // Whether the launcher was asked and did not answer within the wait.
+    // Whether the launcher was asked and did not answer within the wait: a question still
+    // under way at the end of the wait counts as unanswered, since Qt's bridge would then ask the
+    // same launcher and wait for it.
     bool launcherDidNotAnswer()
     {
         std::lock_guard lock(mutex);
-        return launcherSilent;
+        return launcherSilent || (asksLauncher && !launcherSettled);
     }
     Answer daemonAnswer()
     {
@@ -180,7 +182,7 @@ private:
     {
         QString found = envAddress.isEmpty() ? rootAddress : envAddress;
         bool silent = false;
-        if (envAddress.isEmpty() && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        if (asksLauncher) {
             const std::optional<QString> launched = askLauncher();
             silent = !launched;
             if (found.isEmpty() && launched)
@@ -292,6 +294,9 @@ private:
 
     const QString envAddress;
     const QString rootAddress;
+    // The launcher is asked for the address where the environment names none.
+    const bool asksLauncher =
+        envAddress.isEmpty() && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
     int wake[2] = {-1, -1};
     std::mutex mutex;
     std::condition_variable settled;
