@@ -144,7 +144,8 @@ private slots:
                 QVERIFY2(!hasJapanese(line), qPrintable(line));
     }
 
-    // The exit confirmation, its buttons among it: Qt's own texts in the same language.
+    // The exit confirmation, its question as its description, its buttons among it: Qt's own
+    // texts in the same language.
     void exitConfirmationReadsInTheLanguage()
     {
         Program program;
@@ -160,10 +161,12 @@ private slots:
         QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("ExitButton"),
                           Qt::LeftButton);
         const QStringList expected =
-            english()
-                ? QStringList{"Confirm Exit |  | Do you really want to quit?", "Yes | ", "No | "}
-                : QStringList{"終了の確認 |  | 終了してもよろしいですか ?", "はい(Y) | ",
-                              "いいえ(N) | "};
+            english() ? QStringList{"Confirm Exit | Do you really want to quit? | Do you really "
+                                    "want to quit?",
+                                    "Yes | ", "No | "}
+                      : QStringList{
+                            "終了の確認 | 終了してもよろしいですか ? | 終了してもよろしいですか ?",
+                            "はい(Y) | ", "いいえ(N) | "};
         for (const QString& line : expected)
             QVERIFY2(heardLine(heard, line),
                      qPrintable(line + QStringLiteral(" not in:\n") + heard.join('\n')));
