@@ -317,8 +317,23 @@ bool PulseOutput::streamReady() const
     return stream && pa_stream_get_state(stream) == PA_STREAM_READY;
 }
 
-// Sends as much of the sound as the server takes; the first piece may be larger, so that a
-// short sound goes out in one write and a busy machine cannot starve it.
+// What the server is thought to hold of the sound, from what was sent and how long it has played.
+std::size_t PulseOutput::heldOnServer() const
+{
+    const auto played = std::chrono::duration_cast<std::chrono::microseconds>(
+        Clock::now() - (soundEnd - sound->length()));
+    const auto bytesPerSecond =
+        std::size_t(sound->rate) * std::size_t(sound->channels) * sizeof(float);
+    const auto bytesPlayed =
+        std::size_t(std::max<long long>(played.count(), 0)) * bytesPerSecond / 1'000'000;
+    return bytesSent - std::min(bytesSent, bytesPlayed);
+}
+
+// Sends as much of the sound as the server takes, and more: up to half its buffer ahead of what
+// has played. The server asks for no more than its small target latency holds, and a busy
+// machine that answers such a request late leaves the stream short, a gap in the sound and the
+// sound cut where it went on. A short sound goes out in one write. A sound sent ahead costs no
+// latency: a new one flushes it.
 void PulseOutput::feed()
 {
     if (!sound || failed || !streamReady())
@@ -329,9 +344,9 @@ void PulseOutput::feed()
     std::size_t room = pa_stream_writable_size(stream);
     if (room == std::size_t(-1))
         return;
+    const std::size_t ahead = pa_stream_get_buffer_attr(stream)->maxlength / 2;
+    room = std::max(room, ahead - std::min(ahead, heldOnServer()));
     const bool first = bytesSent == 0;
-    if (first)
-        room = std::max<std::size_t>(room, pa_stream_get_buffer_attr(stream)->maxlength / 2);
     const std::size_t frame = sizeof(float) * std::size_t(sound->channels);
     const std::size_t piece = std::min(room, total - bytesSent) / frame * frame;
     if (piece == 0)

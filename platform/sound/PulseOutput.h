@@ -54,6 +54,7 @@ private:
     void openStream(int rate, int channels);
     void closeStream();
     void feed();
+    std::size_t heldOnServer() const;
     bool stillPlaying() const;
     bool stoppedAnswering() const;
     void cork();
