@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 #include <vector>
@@ -147,6 +148,22 @@ inline bool waitUntilFramedAndFocused(xcb_window_t window,
             return viewable(window) && !outerFrame(window).isEmpty() && inputFocus() == window;
         },
         timeoutMs);
+}
+
+// Whether an outer frame stands centred on the screen, to a pixel.
+inline bool centredOnScreen(const QRect& outer)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    return std::abs(outer.x() - (screen.width() - outer.width()) / 2.0) <= 1 &&
+           std::abs(outer.y() - (screen.height() - outer.height()) / 2.0) <= 1;
+}
+
+// Waits until a centred window stands where it belongs: past the one move a form may make once
+// the manager has framed it, and past the moment KWin shows a window at the screen's corner
+// before it places it.
+inline bool waitUntilCentred(xcb_window_t window, int timeoutMs = support::hangBoundMs(15000))
+{
+    return QTest::qWaitFor([window] { return centredOnScreen(outerFrame(window)); }, timeoutMs);
 }
 
 // Sends a 32-bit client message about `window`: to the root, where the manager reads it (EWMH),

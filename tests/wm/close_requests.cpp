@@ -125,6 +125,7 @@ void WindowManagerTest::closeRequestsAskAsExitDoes()
     MainForm& board = static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
     const xcb_window_t id = idOf(board);
     QVERIFY(waitUntilFramedAndFocused(id));
+    QVERIFY(waitUntilCentred(id));
     const QRect before = outerFrame(id);
     auto& startStop = board.controls().get<platform::CommandButton>("StartStopButton", 0);
 

@@ -32,11 +32,6 @@ void WindowManagerTest::outerFrameCentred()
     QFETCH(bool, mayMove);
     Program program;
     platform::Form& form = look::openWindow(program, window);
-    const auto centred = [](const QRect& outer) {
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        return std::abs(outer.x() - (screen.width() - outer.width()) / 2.0) <= 1 &&
-               std::abs(outer.y() - (screen.height() - outer.height()) / 2.0) <= 1;
-    };
     // Where the frame stands from the moment it is drawn until it stands centred with the focus
     // (or long past when it should), and a second beyond, where a further move would show. How
     // soon it stands is not asked: a loaded machine takes its time.
@@ -54,7 +49,7 @@ void WindowManagerTest::outerFrameCentred()
         if (!outer.isEmpty() && viewable(idOf(form)) && !atCorner)
             if (places.empty() || places.back().second != outer.topLeft())
                 places.push_back({clock.elapsed(), outer.topLeft()});
-        if (settled < 0 && !places.empty() && centred(outer) && inputFocus() == idOf(form))
+        if (settled < 0 && !places.empty() && centredOnScreen(outer) && inputFocus() == idOf(form))
             settled = clock.elapsed();
         QTest::qWait(2);
     }
@@ -70,7 +65,7 @@ void WindowManagerTest::outerFrameCentred()
           qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left, top,
           qPrintable(moves));
     QVERIFY(outer.size() != form.size()); // the manager framed it
-    QVERIFY(centred(outer));
+    QVERIFY(centredOnScreen(outer));
     QVERIFY(!places.empty());
     QVERIFY2(places.size() <= (mayMove ? 2u : 1u), "moved after it was framed");
 }
@@ -97,6 +92,7 @@ void WindowManagerTest::aboutBoxStandsOverTheBoard()
         QTRY_VERIFY(!viewable(idOf(*box)));
     }
     if (when == QLatin1String("dragged")) {
+        QVERIFY(waitUntilCentred(idOf(boardForm))); // dragged from where it stands
         const QRect before = outerFrame(idOf(boardForm));
         moveBy(idOf(boardForm), -170, 95);
         QTRY_VERIFY(outerFrame(idOf(boardForm)).topLeft() != before.topLeft());
@@ -115,5 +111,10 @@ void WindowManagerTest::aboutBoxStandsOverTheBoard()
     const double top = board.y() + (board.height() - outer.height()) / 3.0;
     qInfo("About (%s) under %s: outer %d,%d %dx%d, over the board at %.1f,%.1f", qPrintable(when),
           qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left, top);
-    QVERIFY(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1);
+    const auto seen = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1,
+             qPrintable(QStringLiteral("the program sees the board at %1, the box at %2")
+                            .arg(seen(boardForm.frameGeometry()), seen(box->frameGeometry()))));
 }

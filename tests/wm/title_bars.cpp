@@ -120,15 +120,18 @@ void WindowManagerTest::rightClickInTheTitleBar()
     Program program;
     platform::Form& board = look::openWindow(program, QStringLiteral("MainForm"));
     QVERIFY(waitUntilFramedAndFocused(idOf(board)));
-    // Past the one move a form may make once the manager has framed it: where it then stands.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QVERIFY(QTest::qWaitFor(
-        [&board, screen] {
-            const QRect outer = outerFrame(idOf(board));
-            return std::abs(outer.x() - (screen.width() - outer.width()) / 2.0) <= 1 &&
-                   std::abs(outer.y() - (screen.height() - outer.height()) / 2.0) <= 1;
-        },
-        support::hangBoundMs(15000)));
+    const bool centred = waitUntilCentred(idOf(board));
+    const QRect standing = outerFrame(idOf(board)), seen = board.frameGeometry();
+    QVERIFY2(centred, qPrintable(QStringLiteral("the board stands at %1,%2 %3x%4; the program "
+                                                "sees it at %5,%6 %7x%8")
+                                     .arg(standing.x())
+                                     .arg(standing.y())
+                                     .arg(standing.width())
+                                     .arg(standing.height())
+                                     .arg(seen.x())
+                                     .arg(seen.y())
+                                     .arg(seen.width())
+                                     .arg(seen.height())));
     QVERIFY(!keyboardHeldElsewhere());
     const QRect outer = outerFrame(idOf(board));
     const int top = int(items(idOf(board), "_NET_FRAME_EXTENTS").at(2));
