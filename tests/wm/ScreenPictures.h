@@ -72,13 +72,19 @@ struct Buttons {
     int left = 0, right = 0;
 };
 
-inline Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extents)
+inline Buttons buttonsOf(xcb_window_t window)
 {
-    const int border = int(extents[0]), top = int(extents[2]);
-    // A manager paints a new frame a moment after mapping it: the grab counts once it is steady.
-    const auto grab = [&] { return screenArea(QRect(outer.x(), outer.y(), outer.width(), top)); };
-    // Drawn (not one flat colour) and steady for five grabs in a row: mutter, compositing, and
-    // KWin on a busy machine draw a frame's buttons a moment late.
+    // A manager paints a new frame a moment after mapping it, and KWin may show a window at the
+    // screen's corner before it places it: the grab counts once the frame stands still, drawn
+    // (not one flat colour) and the same for five grabs in a row. mutter, compositing, and KWin
+    // on a busy machine draw a frame's buttons a moment late.
+    QRect outer = xclient::outerFrame(window);
+    std::vector<uint32_t> extents = xclient::items(window, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4)
+        return {};
+    const auto grab = [&] {
+        return screenArea(QRect(outer.x(), outer.y(), outer.width(), int(extents[2])));
+    };
     const auto drawn = [](const QImage& image) {
         const QRgb first = image.pixel(0, image.height() / 2);
         for (int x = 0; x < image.width(); ++x)
@@ -89,12 +95,20 @@ inline Buttons buttonsOf(const QRect& outer, const std::vector<uint32_t>& extent
     QImage bar = grab();
     for (int i = 0, same = 0; i < 60 && same < 5; ++i) {
         QTest::qWait(100);
+        const QRect nowOuter = xclient::outerFrame(window);
+        const std::vector<uint32_t> nowExtents = xclient::items(window, "_NET_FRAME_EXTENTS");
+        const bool stood = nowOuter == outer && nowExtents == extents;
+        outer = nowOuter;
+        extents = nowExtents;
+        if (extents.size() != 4)
+            return {};
         QImage next = grab();
         if (next.isNull())
             return {};
-        same = next == bar && drawn(next) ? same + 1 : 0;
+        same = stood && next == bar && drawn(next) ? same + 1 : 0;
         bar = std::move(next);
     }
+    const int border = int(extents[0]);
     const int x0 = border + 2, x1 = bar.width() - int(extents[1]) - 2;
     std::vector<bool> ink(bar.width(), false);
     for (int y = 3; y < bar.height() - 3; ++y) {

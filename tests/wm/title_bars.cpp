@@ -64,8 +64,12 @@ void WindowManagerTest::hintsAndAllowedActions()
         QVERIFY(!states.contains("_NET_WM_STATE_SKIP_TASKBAR"));
         QCOMPARE(atomNames(idOf(form), "_NET_WM_WINDOW_TYPE"),
                  QByteArrayList{"_NET_WM_WINDOW_TYPE_NORMAL"});
-        const auto listed = items(root(), "_NET_CLIENT_LIST");
-        QVERIFY(std::find(listed.begin(), listed.end(), idOf(form)) != listed.end());
+        // A loaded KWin updates the list a moment after it has framed the window.
+        const auto listed = [&form] {
+            const auto clients = items(root(), "_NET_CLIENT_LIST");
+            return std::find(clients.begin(), clients.end(), idOf(form)) != clients.end();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), support::hangBoundMs(5000));
     }
 }
 
@@ -85,20 +89,16 @@ void WindowManagerTest::titleBarButtons()
     Program program;
     platform::Form& form = look::openWindow(program, window);
     QVERIFY(waitUntilFramedAndFocused(idOf(form)));
-    // Past the one move a form may make once the manager has framed it: the grab is of the
-    // frame where it then stands.
-    QTest::qWait(300);
     const Policy policy = titleBarPolicy(idOf(form));
     QVERIFY2(!screenArea(outerFrame(idOf(form))).isNull(), "no picture of the screen");
-    const Buttons seen = buttonsOf(outerFrame(idOf(form)), items(idOf(form), "_NET_FRAME_EXTENTS"));
+    const Buttons seen = buttonsOf(idOf(form));
 
     // Wider, so that its buttons stand apart from the caption (mutter centres the caption in
     // what the buttons leave).
     PlainWindow plain(form.windowTitle(), form.size() + QSize(120, 0));
     plain.show();
     QVERIFY(waitUntilFramedAndFocused(idOf(plain)));
-    const Buttons all =
-        buttonsOf(outerFrame(idOf(plain)), items(idOf(plain), "_NET_FRAME_EXTENTS"));
+    const Buttons all = buttonsOf(idOf(plain));
     qInfo("%s under %s: buttons %d left, %d right; a plain window's %d left, %d right",
           qPrintable(window), qPrintable(manager()), seen.left, seen.right, all.left, all.right);
 
