@@ -213,9 +213,9 @@ MonitorRecorder::firstHeardAfter(Clock::time_point since, float threshold) const
 
 void MonitorRecorder::run()
 {
-    // The recorder is the test's instrument: on a busy machine a late reader makes PipeWire
-    // stretch or squeeze what it delivers to catch up. Real-time priority, where the system
-    // grants it, keeps it on time; libpulse's own thread, started below, inherits it.
+    // The recorder is the test's instrument: real-time priority, where the system grants it,
+    // keeps a busy machine from making it read late; libpulse's own thread, started below,
+    // inherits it.
     const sched_param priority{sched_get_priority_min(SCHED_FIFO)};
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
     // The null sink's own two channels, of which the left is kept: a recording downmixed to
