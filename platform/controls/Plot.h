@@ -42,10 +42,12 @@ public:
 signals:
     void rangeChanged();
     void textEquivalentChanged();
+    void focusEntered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // What a drawn line was drawn for.
