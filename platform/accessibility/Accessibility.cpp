@@ -106,11 +106,11 @@ private:
     QPointer<Plot> plot;
 };
 
-// A plot: a chart named by its caption, holding what it shows in words. That text is no
-// description of the chart: a screen reader that takes the focus of a window opened by a key
-// before its focus event comes (Orca 48 does, when it hears the key late) reads the chart again
-// without its description, and one that reads it with the focus would hear it twice beside the
-// announcement made when the plot gets the focus.
+// A plot: a chart named by its caption, whose words are its one child and not its description.
+// A screen reader may take the focus in a window that a key opened without presenting it (Orca 48
+// does when it handles the key after the plot got the focus) and read the chart only on a later
+// name change, which leaves descriptions out; so the words are announced when the plot gets the
+// focus, and as a description they would be heard twice whenever the focus is presented.
 class PlotAccessible : public QAccessibleWidget {
 public:
     explicit PlotAccessible(Plot* plot)

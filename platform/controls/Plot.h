@@ -42,7 +42,7 @@ public:
 signals:
     void rangeChanged();
     void textEquivalentChanged();
-    void focusEntered();
+    void focusEntered(); // the plot has just got the keyboard focus
 
 protected:
     void paintEvent(QPaintEvent* event) override;
