@@ -478,10 +478,13 @@ private slots:
                      ->text(QAccessible::Name),
                  QStringLiteral("1"));
 
-        // The chart holds its words as a paragraph, found from the chart and back.
+        // The chart holds its words as a paragraph, found from the chart and back; they are
+        // announced when it gets the focus, so they are not its description as well, which a
+        // screen reader would read with the focus a second time.
         QAccessibleInterface* plot = accessible(w.plot());
         QCOMPARE(plot->role(), QAccessible::Chart);
         QCOMPARE(plot->text(QAccessible::Name), text("得点の推移", "Scores over turns"));
+        QCOMPARE(plot->text(QAccessible::Description), QString());
         QCOMPARE(plot->childCount(), 1);
         QAccessibleInterface* words = plot->child(0);
         QVERIFY(words);
