@@ -68,17 +68,76 @@ public:
     }
 };
 
-// A plot: a chart named by its caption and described by what it shows.
-class PlotAccessible : public QAccessibleWidget {
+// What a plot shows, in words: a paragraph inside its chart, where a screen reader's review of
+// the window finds it.
+class TextEquivalentAccessible : public QAccessibleInterface {
 public:
-    explicit PlotAccessible(Plot* plot) : QAccessibleWidget(plot, QAccessible::Chart) {}
+    explicit TextEquivalentAccessible(Plot* plot) : plot(plot) {}
 
+    bool isValid() const override { return !plot.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return plot ? plot->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(plot);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description)
-            return static_cast<const Plot*>(widget())->textEquivalent();
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Name && plot ? plot->textEquivalent() : QString();
     }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return plot ? QRect(plot->mapToGlobal(QPoint(0, 0)), plot->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Paragraph; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !plot || !plot->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<Plot> plot;
+};
+
+// A plot: a chart named by its caption, whose words are its one child and not its description.
+// A screen reader may take the focus in a window that a key opened without presenting it (Orca 48
+// does when it handles the key after the plot got the focus) and read the chart only on a later
+// name change, which leaves descriptions out; so the words are announced when the plot gets the
+// focus, and as a description they would be heard twice whenever the focus is presented.
+class PlotAccessible : public QAccessibleWidget {
+public:
+    explicit PlotAccessible(Plot* plot)
+        : QAccessibleWidget(plot, QAccessible::Chart),
+          words(QAccessible::registerAccessibleInterface(new TextEquivalentAccessible(plot)))
+    {
+    }
+    ~PlotAccessible() override { QAccessible::deleteAccessibleInterface(words); }
+    PlotAccessible(const PlotAccessible&) = delete;
+    PlotAccessible& operator=(const PlotAccessible&) = delete;
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::accessibleInterface(words) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child == QAccessible::accessibleInterface(words) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return rect().contains(x, y) ? child(0) : nullptr;
+    }
+
+private:
+    QAccessible::Id words;
 };
 
 // The question of a Yes/No box, which the box gives a screen reader as its description, as a
@@ -301,9 +360,14 @@ void readTextEquivalent(Plot& plot)
     QObject::connect(&plot, &Plot::textEquivalentChanged, &plot, [&plot] {
         if (!QAccessible::isActive())
             return;
-        QAccessibleEvent changed(&plot, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        if (QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(&plot))
+            sendObjectEvent(chart->child(0), QStringLiteral("PropertyChange"),
+                            QStringLiteral("accessible-name"), 0, plot.textEquivalent());
         if (plot.hasFocus())
+            announcer().announce(plot, plot.textEquivalent(), true);
+    });
+    QObject::connect(&plot, &Plot::focusEntered, &plot, [&plot] {
+        if (QAccessible::isActive())
             announcer().announce(plot, plot.textEquivalent(), true);
     });
 }

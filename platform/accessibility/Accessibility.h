@@ -31,8 +31,9 @@ void announceCaptions(Label& label);
 // announced once, with its last caption and the label's description.
 void announceLatestCaption(Label& label);
 
-// `plot` reads as a chart described by its text equivalent; each new text equivalent is told to
-// a screen reader with the change, and announced while the plot has the focus.
+// `plot` reads as a chart that holds its text equivalent as a paragraph; the text equivalent is
+// announced when the plot gets the focus and with each change while it has it, and each change
+// is told to a screen reader with the paragraph's new name.
 void readTextEquivalent(Plot& plot);
 
 // From now on tells a screen reader each new caption of `button` with the change itself, so that

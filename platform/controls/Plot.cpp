@@ -170,6 +170,12 @@ void Plot::changeEvent(QEvent* event)
         ground = QPixmap();
 }
 
+void Plot::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit focusEntered();
+}
+
 void Plot::paintAxes(QPainter& painter) const
 {
     painter.setPen(QPen(palette().color(QPalette::Text), 0));

@@ -42,10 +42,12 @@ public:
 signals:
     void rangeChanged();
     void textEquivalentChanged();
+    void focusEntered(); // the plot has just got the keyboard focus
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // What a drawn line was drawn for.

@@ -478,16 +478,27 @@ private slots:
                      ->text(QAccessible::Name),
                  QStringLiteral("1"));
 
+        // The chart holds its words as a paragraph, found from the chart and back; they are
+        // announced when it gets the focus, so they are not its description as well, which a
+        // screen reader would read with the focus a second time.
         QAccessibleInterface* plot = accessible(w.plot());
         QCOMPARE(plot->role(), QAccessible::Chart);
         QCOMPARE(plot->text(QAccessible::Name), text("得点の推移", "Scores over turns"));
-        QCOMPARE(plot->text(QAccessible::Description),
+        QCOMPARE(plot->text(QAccessible::Description), QString());
+        QCOMPARE(plot->childCount(), 1);
+        QAccessibleInterface* words = plot->child(0);
+        QVERIFY(words);
+        QCOMPARE(words->role(), QAccessible::Paragraph);
+        QCOMPARE(words->parent(), plot);
+        QCOMPARE(plot->indexOfChild(words), 0);
+        QCOMPARE(plot->childAt(plot->rect().center().x(), plot->rect().center().y()), words);
+        QCOMPARE(words->text(QAccessible::Name),
                  text("Alice: 1 ターン、得点 14,700、期待値 9,977.78、期待値からのずれは標準偏差の "
                       "5.43 倍\nBob: まだターンがありません",
                       "Alice: 1 turn, score 14,700, expected 9,977.78, 5.43 standard "
                       "deviations from it\nBob: no turns yet"));
         f.turn(1, 2);
-        QCOMPARE(plot->text(QAccessible::Description).section('\n', 1),
+        QCOMPARE(words->text(QAccessible::Name).section('\n', 1),
                  text("Bob: 1 ターン、得点 9,700、期待値 9,977.78、期待値からのずれは標準偏差の "
                       "-0.32 倍",
                       "Bob: 1 turn, score 9,700, expected 9,977.78, -0.32 standard deviations "
