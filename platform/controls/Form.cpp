@@ -148,17 +148,22 @@ double Form::Height() const
 
 // Placed by the client area: Qt's frame-inclusive move() would count the frame it knows at the
 // move (none before the first show) and again the one the manager has set by the show.
+// A form hidden before its frame was drawn still holds the guess it was shown by (a shown one
+// settles it in frame()): the new place is by the frame known now, and the old guess must not
+// move the form once it is shown again.
 void Form::setLeft(double twips)
 {
     outerLeft = primaryMonitor().x() + twipsToPixels(twips);
     setGeometry(QRect(QPoint(*outerLeft + frame().left(), geometry().y()), size()));
     placedByGuess = !frameIsKnown;
+    guessedFrame.reset();
 }
 void Form::setTop(double twips)
 {
     outerTop = primaryMonitor().y() + twipsToPixels(twips);
     setGeometry(QRect(QPoint(geometry().x(), *outerTop + frame().top()), size()));
     placedByGuess = !frameIsKnown;
+    guessedFrame.reset();
 }
 
 QMargins Form::frame() const
@@ -243,16 +248,17 @@ bool Form::settleFrame(bool lastLook)
         return true;
     if (askedFrame)
         answersMissed.insert({manager, hasCloseBox()});
-    // Once: the frame as drawn keeps the middle of the frame as guessed, which is where a
-    // centred form belongs whatever its frame.
+    // Once: across, the frame as drawn keeps the middle of the frame as guessed, which is where
+    // a centred form belongs whatever its frame; down, the share of the change its placement
+    // puts above it.
     const auto moved = [](std::optional<int> outer, int at, int guessedFrame, int drawnFrame,
-                          int before) {
-        return outer ? qRound(*outer + (guessedFrame - drawnFrame) / 2.0) + before : at;
+                          int before, double share) {
+        return outer ? qRound(*outer + (guessedFrame - drawnFrame) * share) + before : at;
     };
     const QPoint client(moved(outerLeft, geometry().x(), guessed.left() + guessed.right(),
-                              drawn->left() + drawn->right(), drawn->left()),
+                              drawn->left() + drawn->right(), drawn->left(), 0.5),
                         moved(outerTop, geometry().y(), guessed.top() + guessed.bottom(),
-                              drawn->top() + drawn->bottom(), drawn->top()));
+                              drawn->top() + drawn->bottom(), drawn->top(), shareAbove));
     setGeometry(QRect(client, size()));
     return true;
 }

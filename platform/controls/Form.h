@@ -48,6 +48,10 @@ public:
     // then draws another frame, as soon as it has drawn it.
     void setLeft(double twips);
     void setTop(double twips);
+    // The share of that move's change in outer height that goes above the form: a half, which
+    // keeps a centred form centred, unless its placement puts another share of the height
+    // difference above it.
+    void setShareAbove(double share) { shareAbove = share; }
 
     void Show(); // never modal
     void Hide();
@@ -109,6 +113,7 @@ private:
     QElapsedTimer guessedSince;
     std::optional<QMargins> settledFrame;   // the frame seen drawn once shown
     std::optional<int> outerLeft, outerTop; // where the frame was meant to stand, in pixels
+    double shareAbove = 0.5;
     // Where the client area stood in the frame of the manager that framed it; a manager that
     // goes leaves the window at its frame's corner, or the next one puts it there.
     std::optional<QPoint> settledPlace;
