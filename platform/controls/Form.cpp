@@ -334,8 +334,12 @@ void Form::keepPlaceUnmanaged()
         if (since.elapsed() > ReplacedBound.count() || (manager != 0 && manager != going)) {
             unmanagedWatch->stop();
             unmanagedWatch->deleteLater();
-        } else if (manager == 0 && !isFramed(*this) && placeOnScreen(*this) != place) {
-            restatePlace(*this, place);
+        } else if (manager == 0 && !isFramed(*this)) {
+            // Still shown, as the program has it.
+            if (isVisible())
+                mapIfLeftUnmapped(*this);
+            if (placeOnScreen(*this) != place)
+                restatePlace(*this, place);
         }
     });
     unmanagedWatch->start();

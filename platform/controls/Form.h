@@ -100,8 +100,8 @@ private:
     // The title-bar hints for the manager now running.
     void frameAnew();
     // A manager that went without a successor left the window where its own rule puts it (the
-    // frame's corner, or the gravity's): the client area is put back where it stood, for a while
-    // after, as long as no manager holds the window.
+    // frame's corner, or the gravity's), or unmapped: the client area is put back where it stood,
+    // and a shown form mapped again, for a while after, as long as no manager holds the window.
     void keepPlaceUnmanaged();
 
     CloseBox closeBox;
