@@ -170,8 +170,13 @@ QMargins Form::frame() const
 {
     awaitFrame();
     const std::uint32_t manager = windowManager(*this);
-    const QRect outer = frameGeometry(), inner = geometry();
     frameIsKnown = true;
+    // A hidden form framed by this manager when last shown gets that frame again: what Qt reads
+    // around a window the manager has let go of may be another (under mutter 48 a hidden about
+    // box read a frame 14 px wider on each side and 12 px taller above than the one drawn).
+    if (settledFrame && !isVisible())
+        return *settledFrame;
+    const QRect outer = frameGeometry(), inner = geometry();
     if (outer != inner) {
         const QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
