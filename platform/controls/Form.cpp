@@ -171,15 +171,14 @@ QMargins Form::frame() const
     awaitFrame();
     const std::uint32_t manager = windowManager(*this);
     frameIsKnown = true;
-    // A hidden form framed by this manager when last shown gets that frame again: what Qt reads
-    // around a window the manager has let go of may be another (under mutter 48 a hidden about
-    // box read a frame 14 px wider on each side and 12 px taller above than the one drawn).
-    if (settledFrame && !isVisible())
-        return *settledFrame;
     const QRect outer = frameGeometry(), inner = geometry();
     if (outer != inner) {
-        const QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        // The manager's own word wins over what Qt reads from the frame window, which mutter
+        // 48's frames client has at times at a size of its own (a board read 29 x 69 px outside).
+        if (const std::optional<QMargins> stated = frameStated())
+            drawn = *stated;
         remember(manager, hasCloseBox(), drawn);
         return drawn;
     }
@@ -199,6 +198,17 @@ QMargins Form::frame() const
         return seen->second;
     frameIsKnown = false;
     return lastFrame;
+}
+
+std::optional<QMargins> Form::frameStated() const
+{
+    if (!isFramed(*this))
+        return std::nullopt;
+    const std::optional<QMargins> stated = frameDrawn(*this);
+    // An answer of no frame before the first show may stand a moment after the window is framed.
+    if (stated && askedFrame && *stated == *askedFrame && askedFrame->isNull())
+        return std::nullopt;
+    return stated;
 }
 
 void Form::placeOnceFramed()

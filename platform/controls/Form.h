@@ -80,6 +80,9 @@ private:
     // as the manager answered before, as it framed an earlier form of the kind, or else as the
     // last form was framed.
     QMargins frame() const;
+    // The frame as the manager states it around the window it holds in a frame (X11:
+    // _NET_FRAME_EXTENTS); nothing before it has framed the window.
+    std::optional<QMargins> frameStated() const;
     // The manager's answer before the first show; nothing where none came. Asks once.
     std::optional<QMargins> frameAsked() const;
     bool hasCloseBox() const { return closeBox != CloseBox::None; }
