@@ -17,6 +17,7 @@ void placeOver(Form& box, const Form& board)
     const auto boardHeight = static_cast<float>(board.Height());
     const auto boxHeight = static_cast<float>(box.Height());
     box.setTop(boardTop + (boardHeight - boxHeight) / 3);
+    box.setShareAbove(1.0 / 3);
 }
 } // namespace
 

@@ -73,6 +73,8 @@ void MainForm::Command1_Click()
     const auto boardTop = static_cast<float>(Top()), boardHeight = static_cast<float>(Height());
     const auto boxHeight = static_cast<float>(about->Height());
     about->setTop(boardTop + (boardHeight - boxHeight) / 3);
+    // A frame drawn other than guessed moves the box by the same rule.
+    about->setShareAbove(1.0 / 3);
     about->Show();
 }
 

@@ -148,28 +148,37 @@ double Form::Height() const
 
 // Placed by the client area: Qt's frame-inclusive move() would count the frame it knows at the
 // move (none before the first show) and again the one the manager has set by the show.
+// A form hidden before its frame was drawn still holds the guess it was shown by (a shown one
+// settles it in frame()): the new place is by the frame known now, and the old guess must not
+// move the form once it is shown again.
 void Form::setLeft(double twips)
 {
     outerLeft = primaryMonitor().x() + twipsToPixels(twips);
     setGeometry(QRect(QPoint(*outerLeft + frame().left(), geometry().y()), size()));
     placedByGuess = !frameIsKnown;
+    guessedFrame.reset();
 }
 void Form::setTop(double twips)
 {
     outerTop = primaryMonitor().y() + twipsToPixels(twips);
     setGeometry(QRect(QPoint(geometry().x(), *outerTop + frame().top()), size()));
     placedByGuess = !frameIsKnown;
+    guessedFrame.reset();
 }
 
 QMargins Form::frame() const
 {
     awaitFrame();
     const std::uint32_t manager = windowManager(*this);
-    const QRect outer = frameGeometry(), inner = geometry();
     frameIsKnown = true;
+    const QRect outer = frameGeometry(), inner = geometry();
     if (outer != inner) {
-        const QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        // The manager's own word wins over what Qt reads from the frame window, which mutter
+        // 48's frames client has at times at a size of its own (a board read 29 x 69 px outside).
+        if (const std::optional<QMargins> stated = frameStated())
+            drawn = *stated;
         remember(manager, hasCloseBox(), drawn);
         return drawn;
     }
@@ -189,6 +198,17 @@ QMargins Form::frame() const
         return seen->second;
     frameIsKnown = false;
     return lastFrame;
+}
+
+std::optional<QMargins> Form::frameStated() const
+{
+    if (!isFramed(*this))
+        return std::nullopt;
+    const std::optional<QMargins> stated = frameDrawn(*this);
+    // An answer of no frame before the first show may stand a moment after the window is framed.
+    if (stated && askedFrame && *stated == *askedFrame && askedFrame->isNull())
+        return std::nullopt;
+    return stated;
 }
 
 void Form::placeOnceFramed()
@@ -243,16 +263,17 @@ bool Form::settleFrame(bool lastLook)
         return true;
     if (askedFrame)
         answersMissed.insert({manager, hasCloseBox()});
-    // Once: the frame as drawn keeps the middle of the frame as guessed, which is where a
-    // centred form belongs whatever its frame.
+    // Once: across, the frame as drawn keeps the middle of the frame as guessed, which is where
+    // a centred form belongs whatever its frame; down, the share of the change its placement
+    // puts above it.
     const auto moved = [](std::optional<int> outer, int at, int guessedFrame, int drawnFrame,
-                          int before) {
-        return outer ? qRound(*outer + (guessedFrame - drawnFrame) / 2.0) + before : at;
+                          int before, double share) {
+        return outer ? qRound(*outer + (guessedFrame - drawnFrame) * share) + before : at;
     };
     const QPoint client(moved(outerLeft, geometry().x(), guessed.left() + guessed.right(),
-                              drawn->left() + drawn->right(), drawn->left()),
+                              drawn->left() + drawn->right(), drawn->left(), 0.5),
                         moved(outerTop, geometry().y(), guessed.top() + guessed.bottom(),
-                              drawn->top() + drawn->bottom(), drawn->top()));
+                              drawn->top() + drawn->bottom(), drawn->top(), shareAbove));
     setGeometry(QRect(client, size()));
     return true;
 }
@@ -328,8 +349,12 @@ void Form::keepPlaceUnmanaged()
         if (since.elapsed() > ReplacedBound.count() || (manager != 0 && manager != going)) {
             unmanagedWatch->stop();
             unmanagedWatch->deleteLater();
-        } else if (manager == 0 && !isFramed(*this) && placeOnScreen(*this) != place) {
-            restatePlace(*this, place);
+        } else if (manager == 0 && !isFramed(*this)) {
+            // Still shown, as the program has it.
+            if (isVisible())
+                mapIfLeftUnmapped(*this);
+            if (placeOnScreen(*this) != place)
+                restatePlace(*this, place);
         }
     });
     unmanagedWatch->start();

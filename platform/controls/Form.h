@@ -48,6 +48,10 @@ public:
     // then draws another frame, as soon as it has drawn it.
     void setLeft(double twips);
     void setTop(double twips);
+    // The share of that move's change in outer height that goes above the form: a half, which
+    // keeps a centred form centred, unless its placement puts another share of the height
+    // difference above it.
+    void setShareAbove(double share) { shareAbove = share; }
 
     void Show(); // never modal
     void Hide();
@@ -76,6 +80,9 @@ private:
     // as the manager answered before, as it framed an earlier form of the kind, or else as the
     // last form was framed.
     QMargins frame() const;
+    // The frame as the manager states it around the window it holds in a frame (X11:
+    // _NET_FRAME_EXTENTS); nothing before it has framed the window.
+    std::optional<QMargins> frameStated() const;
     // The manager's answer before the first show; nothing where none came. Asks once.
     std::optional<QMargins> frameAsked() const;
     bool hasCloseBox() const { return closeBox != CloseBox::None; }
@@ -96,8 +103,8 @@ private:
     // The title-bar hints for the manager now running.
     void frameAnew();
     // A manager that went without a successor left the window where its own rule puts it (the
-    // frame's corner, or the gravity's): the client area is put back where it stood, for a while
-    // after, as long as no manager holds the window.
+    // frame's corner, or the gravity's), or unmapped: the client area is put back where it stood,
+    // and a shown form mapped again, for a while after, as long as no manager holds the window.
     void keepPlaceUnmanaged();
 
     CloseBox closeBox;
@@ -109,6 +116,7 @@ private:
     QElapsedTimer guessedSince;
     std::optional<QMargins> settledFrame;   // the frame seen drawn once shown
     std::optional<int> outerLeft, outerTop; // where the frame was meant to stand, in pixels
+    double shareAbove = 0.5;
     // Where the client area stood in the frame of the manager that framed it; a manager that
     // goes leaves the window at its frame's corner, or the next one puts it there.
     std::optional<QPoint> settledPlace;

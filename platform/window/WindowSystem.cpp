@@ -439,6 +439,21 @@ bool isFramed(const QWidget& window)
     return framed;
 }
 
+void mapIfLeftUnmapped(QWidget& window)
+{
+    const auto x = x11(window);
+    if (!x || managerOf(*x) != XCB_WINDOW_NONE)
+        return;
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        x->connection, xcb_get_window_attributes(x->connection, x->window), nullptr);
+    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+    free(attributes);
+    if (unmapped) {
+        xcb_map_window(x->connection, x->window);
+        xcb_flush(x->connection);
+    }
+}
+
 std::optional<QPoint> placeOnScreen(const QWidget& window)
 {
     const auto x = x11(window);

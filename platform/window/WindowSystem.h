@@ -74,6 +74,11 @@ std::optional<QMargins> frameDrawn(const QWidget& window);
 // root window); false off X11.
 bool isFramed(const QWidget& window);
 
+// Maps a window again that a window manager left unmapped as it went, while no manager runs
+// (X11: mutter 48 unmaps the dialogs it manages as it exits, leaving them in the normal state).
+// Does nothing where a manager runs, the window is mapped, or off X11.
+void mapIfLeftUnmapped(QWidget& window);
+
 // Where the client area stands on the screen as the X server has it, in logical pixels; nothing
 // off X11.
 std::optional<QPoint> placeOnScreen(const QWidget& window);

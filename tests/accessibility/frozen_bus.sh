@@ -10,8 +10,9 @@ game=$1
 
 if [ -z "${KORVELLO_FROZEN_ROW:-}" ]; then
     failures=0
+    session_bus=$(dirname "$0")/../../tools/with-session-bus
     for row in bus-answers daemon-answers-after-10s launcher-stopped daemon-never-answers no-bus; do
-        KORVELLO_FROZEN_ROW=$row dbus-run-session -- "$0" "$game" || failures=$((failures + 1))
+        KORVELLO_FROZEN_ROW=$row "$session_bus" "$0" "$game" || failures=$((failures + 1))
     done
     exit "$failures"
 fi

@@ -31,10 +31,11 @@ public:
     explicit Manager(const QString& name)
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The command says who runs it: with-wm, whose other child is the manager.
+        // The command says which process is the manager (with-wm runs KWin 6's shortcut daemon
+        // beside it).
         process.start(QStringLiteral(KORVELLO_WITH_WM),
                       {name, QStringLiteral("sh"), QStringLiteral("-c"),
-                       QStringLiteral("echo ready $PPID $$; read line")});
+                       QStringLiteral("echo ready $KORVELLO_WM_PID; read line")});
     }
     ~Manager() { stop(); }
     Manager(const Manager&) = delete;
@@ -49,20 +50,22 @@ public:
         const QList<QByteArray> words = process.readLine().trimmed().split(' ');
         if (words.value(0) != "ready")
             return false;
-        withWm = words.value(1).toInt();
-        command = words.value(2).toInt();
+        managerPid = words.value(1).toInt();
         return true;
     }
-    // The manager's own process: with-wm's child that is not the command.
-    pid_t pid() const
+    // The manager's own process.
+    pid_t pid() const { return managerPid; }
+    // The processes the manager started: mutter 48 and GNOME Shell 48 draw their frames in a
+    // client of their own, which a killed manager leaves running, holding the frames.
+    QList<pid_t> helpers() const
     {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(withWm));
-        if (!children.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray& child : children.readAll().trimmed().split(' '))
-            if (child.toInt() != command && child.toInt() > 0)
-                return child.toInt();
-        return 0;
+        QList<pid_t> found;
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(managerPid));
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray& child : children.readAll().trimmed().split(' '))
+                if (child.toInt() > 0)
+                    found.append(child.toInt());
+        return found;
     }
     void stop()
     {
@@ -77,7 +80,7 @@ public:
 
 private:
     QProcess process;
-    pid_t withWm = 0, command = 0;
+    pid_t managerPid = 0;
 };
 
 // Where the client area stands on the root window.
@@ -234,8 +237,13 @@ private slots:
         const QPoint boardPlace = clientPlace(idOf(board)), boxPlace = clientPlace(idOf(box));
         const pid_t pid = running.pid();
         QVERIFY(pid > 0);
+        const QList<pid_t> helpers = running.helpers();
         QCOMPARE(::kill(pid, signal), 0);
         QTRY_VERIFY_WITH_TIMEOUT(managerName().isEmpty(), 10000);
+        // A manager that goes takes its helpers with it, after it: mutter 48's frames client,
+        // left running by a killed mutter, would hold the windows in its frames.
+        for (pid_t helper : helpers)
+            ::kill(helper, signal);
 
         for (xcb_window_t window : {idOf(board), idOf(box)}) {
             const bool isBoard = window == idOf(board);
