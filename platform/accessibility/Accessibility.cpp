@@ -68,31 +68,42 @@ public:
     }
 };
 
-// What a plot shows, in words: a paragraph inside its chart, where a screen reader's review of
-// the window finds it.
-class TextEquivalentAccessible : public QAccessibleInterface {
+// An accessible object of no widget of its own that stands over a widget, inside it for a
+// screen reader: it has no children and the widget's place, and is gone with the widget.
+class PartOfWidget : public QAccessibleInterface {
 public:
-    explicit TextEquivalentAccessible(Plot* plot) : plot(plot) {}
+    explicit PartOfWidget(QWidget* owner) : owner(owner) {}
 
-    bool isValid() const override { return !plot.isNull(); }
+    bool isValid() const override { return !owner.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return plot ? plot->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return owner ? owner->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return QAccessible::queryAccessibleInterface(plot);
+        return QAccessible::queryAccessibleInterface(owner);
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && plot ? plot->textEquivalent() : QString();
-    }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        return plot ? QRect(plot->mapToGlobal(QPoint(0, 0)), plot->size()) : QRect();
+        return owner ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()) : QRect();
+    }
+
+protected:
+    QPointer<QWidget> owner;
+};
+
+// What a plot shows, in words: a paragraph inside its chart, where a screen reader's review of
+// the window finds it.
+class TextEquivalentAccessible : public PartOfWidget {
+public:
+    explicit TextEquivalentAccessible(Plot* plot) : PartOfWidget(plot), plot(plot) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && plot ? plot->textEquivalent() : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Paragraph; }
     QAccessible::State state() const override
@@ -218,24 +229,13 @@ void sendObjectEvent(QAccessibleInterface* face, const QString& member, const QS
 // One spoken announcement: a notification that keeps its text for good, so that a screen reader
 // that asks about it late (the program may be in a settlement then, answering nothing) still
 // reads what was announced, whatever the label shows by then.
-class Announcement : public QAccessibleInterface {
+class Announcement : public PartOfWidget {
 public:
     Announcement(QWidget* source, QString text, QString context)
-        : source(source), announced(std::move(text)), context(std::move(context))
+        : PartOfWidget(source), announced(std::move(text)), context(std::move(context))
     {
     }
 
-    bool isValid() const override { return !source.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return source ? source->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(source);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
@@ -247,16 +247,10 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        return source ? QRect(source->mapToGlobal(QPoint(0, 0)), source->size()) : QRect();
-    }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<QWidget> source;
     QString announced;
     QString context;
 };

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 #include <vector>
@@ -148,6 +149,12 @@ inline bool waitUntilFramedAndFocused(xcb_window_t window,
             return viewable(window) && !outerFrame(window).isEmpty() && inputFocus() == window;
         },
         timeoutMs);
+}
+
+// A rectangle as the tests' messages give it: "x,y wxh".
+inline QString describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // Whether an outer frame stands centred on the screen, to a pixel.

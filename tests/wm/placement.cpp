@@ -111,10 +111,8 @@ void WindowManagerTest::aboutBoxStandsOverTheBoard()
     const double top = board.y() + (board.height() - outer.height()) / 3.0;
     qInfo("About (%s) under %s: outer %d,%d %dx%d, over the board at %.1f,%.1f", qPrintable(when),
           qPrintable(manager()), outer.x(), outer.y(), outer.width(), outer.height(), left, top);
-    const auto seen = [](const QRect& r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    QVERIFY2(std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1,
-             qPrintable(QStringLiteral("the program sees the board at %1, the box at %2")
-                            .arg(seen(boardForm.frameGeometry()), seen(box->frameGeometry()))));
+    QVERIFY2(
+        std::abs(outer.x() - left) <= 1 && std::abs(outer.y() - top) <= 1,
+        qPrintable(QStringLiteral("the program sees the board at %1, the box at %2")
+                       .arg(describe(boardForm.frameGeometry()), describe(box->frameGeometry()))));
 }

@@ -122,16 +122,8 @@ void WindowManagerTest::rightClickInTheTitleBar()
     QVERIFY(waitUntilFramedAndFocused(idOf(board)));
     const bool centred = waitUntilCentred(idOf(board));
     const QRect standing = outerFrame(idOf(board)), seen = board.frameGeometry();
-    QVERIFY2(centred, qPrintable(QStringLiteral("the board stands at %1,%2 %3x%4; the program "
-                                                "sees it at %5,%6 %7x%8")
-                                     .arg(standing.x())
-                                     .arg(standing.y())
-                                     .arg(standing.width())
-                                     .arg(standing.height())
-                                     .arg(seen.x())
-                                     .arg(seen.y())
-                                     .arg(seen.width())
-                                     .arg(seen.height())));
+    QVERIFY2(centred, qPrintable(QStringLiteral("the board stands at %1; the program sees it at %2")
+                                     .arg(describe(standing), describe(seen))));
     QVERIFY(!keyboardHeldElsewhere());
     const QRect outer = outerFrame(idOf(board));
     const int top = int(items(idOf(board), "_NET_FRAME_EXTENTS").at(2));
