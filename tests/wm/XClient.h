@@ -157,6 +157,24 @@ inline QString describe(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// What stands between a window and being managed, for a failure's message: whether it is
+// mapped, its frame, and which window holds the focus and which the manager calls active.
+inline QString managedState(xcb_window_t window)
+{
+    const auto nameOf = [](xcb_window_t w) {
+        const QByteArray name = textOf(w, "_NET_WM_NAME");
+        return QStringLiteral("0x%1%2").arg(w, 0, 16).arg(
+            name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(QString::fromUtf8(name)));
+    };
+    const QRect frame = outerFrame(window);
+    const auto active = items(root(), "_NET_ACTIVE_WINDOW");
+    return QStringLiteral("%1: %2, frame %3; the focus on %4, the manager's active window %5")
+        .arg(nameOf(window),
+             viewable(window) ? QStringLiteral("viewable") : QStringLiteral("not viewable"),
+             frame.isEmpty() ? QStringLiteral("none") : describe(frame), nameOf(inputFocus()),
+             active.empty() ? QStringLiteral("none") : nameOf(active.front()));
+}
+
 // Whether an outer frame stands centred on the screen, to a pixel.
 inline bool centredOnScreen(const QRect& outer)
 {

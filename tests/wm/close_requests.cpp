@@ -124,7 +124,7 @@ void WindowManagerTest::closeRequestsAskAsExitDoes()
     Program program;
     MainForm& board = static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
     const xcb_window_t id = idOf(board);
-    QVERIFY(waitUntilFramedAndFocused(id));
+    QVERIFY2(waitUntilFramedAndFocused(id), qPrintable(managedState(id)));
     QVERIFY(waitUntilCentred(id));
     const QRect before = outerFrame(id);
     auto& startStop = board.controls().get<platform::CommandButton>("StartStopButton", 0);
@@ -271,11 +271,11 @@ void WindowManagerTest::closeRequestsUnloadTheAboutBox()
     // click before would let the board's activation, late on a loaded machine, take the focus
     // back from the box, and Alt+F4 go to the board.
     MainForm& board = static_cast<MainForm&>(look::openWindow(program, QStringLiteral("MainForm")));
-    QVERIFY(waitUntilFramedAndFocused(idOf(board)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(board)), qPrintable(managedState(idOf(board))));
     QTest::mouseClick(&board.controls().get<platform::CommandButton>("Command1"), Qt::LeftButton);
     QPointer<platform::Form> box = look::aboutBox();
     QVERIFY(box);
-    QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(*box)), qPrintable(managedState(idOf(*box))));
     QVERIFY(askToClose(way, idOf(*box)));
     const bool unloaded =
         QTest::qWaitFor([&box] { return !box || static_cast<About*>(box.data())->isUnloaded(); },
@@ -305,7 +305,7 @@ void WindowManagerTest::closeRequestsUnloadTheAboutBox()
                       Qt::LeftButton);
     About* again = look::aboutBox();
     QVERIFY(again);
-    QVERIFY(waitUntilFramedAndFocused(idOf(*again)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(*again)), qPrintable(managedState(idOf(*again))));
 }
 
 // The close boxes of the names and rules windows end the program with status 0, in a child

@@ -33,7 +33,7 @@ void WindowManagerTest::focusWhenOpened()
     QFETCH(QString, control);
     Program program;
     platform::Form& form = look::openWindow(program, window);
-    QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(form)), qPrintable(managedState(idOf(form))));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
@@ -47,7 +47,7 @@ void WindowManagerTest::typingNeedsNoClick()
     Program program;
     program.start();
     StartUp& names = *program.startUp;
-    QVERIFY(waitUntilFramedAndFocused(idOf(names)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(names)), qPrintable(managedState(idOf(names))));
     pressKeys({'k'});
     pressKeys({'o'});
     QTRY_COMPARE(names.Player(0).Text(), QStringLiteral("ko"));

@@ -53,7 +53,7 @@ void WindowManagerTest::outerFrameCentred()
             settled = clock.elapsed();
         QTest::qWait(2);
     }
-    QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(form)), qPrintable(managedState(idOf(form))));
     const QRect outer = outerFrame(idOf(form));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const double left = (screen.width() - outer.width()) / 2.0;
@@ -86,7 +86,7 @@ void WindowManagerTest::aboutBoxStandsOverTheBoard()
     Program program;
     platform::Form* box = &look::openWindow(program, QStringLiteral("About"));
     MainForm& boardForm = *program.mainForm;
-    QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(*box)), qPrintable(managedState(idOf(*box))));
     if (when != QLatin1String("first")) {
         QTest::mouseClick(&controlOf(*box, QStringLiteral("Command1")), Qt::LeftButton);
         QTRY_VERIFY(!viewable(idOf(*box)));
@@ -104,7 +104,7 @@ void WindowManagerTest::aboutBoxStandsOverTheBoard()
         QTest::mouseClick(&boardForm.controls().get<platform::CommandButton>("Command1"),
                           Qt::LeftButton);
         box = look::aboutBox();
-        QVERIFY(waitUntilFramedAndFocused(idOf(*box)));
+        QVERIFY2(waitUntilFramedAndFocused(idOf(*box)), qPrintable(managedState(idOf(*box))));
     }
     const QRect board = outerFrame(idOf(boardForm)), outer = outerFrame(idOf(*box));
     const double left = board.x() + (board.width() - outer.width()) / 2.0;

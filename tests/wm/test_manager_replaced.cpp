@@ -151,7 +151,7 @@ private slots:
         Program program;
         platform::Form& box = look::openWindow(program, QStringLiteral("About"));
         MainForm& board = *program.mainForm;
-        QVERIFY(waitUntilFramedAndFocused(idOf(box)));
+        QVERIFY2(waitUntilFramedAndFocused(idOf(box)), qPrintable(managedState(idOf(box))));
         const QPoint boardPlace = clientPlace(idOf(board)), boxPlace = clientPlace(idOf(box));
         const xcb_window_t boardFrame = parentOf(idOf(board)), boxFrame = parentOf(idOf(box));
         if (stopped) {
@@ -232,7 +232,7 @@ private slots:
         Program program;
         platform::Form& box = look::openWindow(program, QStringLiteral("About"));
         MainForm& board = *program.mainForm;
-        QVERIFY(waitUntilFramedAndFocused(idOf(box)));
+        QVERIFY2(waitUntilFramedAndFocused(idOf(box)), qPrintable(managedState(idOf(box))));
         QTest::qWait(300); // a form placed by a guessed frame moves once, a moment after its show
         const QPoint boardPlace = clientPlace(idOf(board)), boxPlace = clientPlace(idOf(box));
         const pid_t pid = running.pid();

@@ -34,7 +34,7 @@ void WindowManagerTest::hintsAndAllowedActions()
     const bool closeBox = !isBoard(window);
     Program program;
     platform::Form& form = look::openWindow(program, window);
-    QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(form)), qPrintable(managedState(idOf(form))));
     const std::vector<uint32_t> motif = items(idOf(form), "_MOTIF_WM_HINTS");
     QVERIFY(motif.size() >= 3);
     QCOMPARE(motif[0], HintFunctions | HintDecorations);
@@ -88,7 +88,7 @@ void WindowManagerTest::titleBarButtons()
         QSKIP("the compositor offers the test no picture of its title bars");
     Program program;
     platform::Form& form = look::openWindow(program, window);
-    QVERIFY(waitUntilFramedAndFocused(idOf(form)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(form)), qPrintable(managedState(idOf(form))));
     const Policy policy = titleBarPolicy(idOf(form));
     QVERIFY2(!screenArea(outerFrame(idOf(form))).isNull(), "no picture of the screen");
     const Buttons seen = buttonsOf(idOf(form));
@@ -97,7 +97,7 @@ void WindowManagerTest::titleBarButtons()
     // what the buttons leave).
     PlainWindow plain(form.windowTitle(), form.size() + QSize(120, 0));
     plain.show();
-    QVERIFY(waitUntilFramedAndFocused(idOf(plain)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(plain)), qPrintable(managedState(idOf(plain))));
     const Buttons all = buttonsOf(idOf(plain));
     qInfo("%s under %s: buttons %d left, %d right; a plain window's %d left, %d right",
           qPrintable(window), qPrintable(manager()), seen.left, seen.right, all.left, all.right);
@@ -119,7 +119,7 @@ void WindowManagerTest::rightClickInTheTitleBar()
         QSKIP("the pointer faked on XWayland does not reach the compositor's title bars");
     Program program;
     platform::Form& board = look::openWindow(program, QStringLiteral("MainForm"));
-    QVERIFY(waitUntilFramedAndFocused(idOf(board)));
+    QVERIFY2(waitUntilFramedAndFocused(idOf(board)), qPrintable(managedState(idOf(board))));
     const bool centred = waitUntilCentred(idOf(board));
     const QRect standing = outerFrame(idOf(board)), seen = board.frameGeometry();
     QVERIFY2(centred, qPrintable(QStringLiteral("the board stands at %1; the program sees it at %2")
