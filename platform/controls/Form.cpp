@@ -172,7 +172,9 @@ QMargins Form::frame() const
     const std::uint32_t manager = windowManager(*this);
     frameIsKnown = true;
     const QRect outer = frameGeometry(), inner = geometry();
-    if (outer != inner) {
+    // Qt's reading of a hidden form's frame is the last it took, at times while the manager was
+    // taking the frame away (KWin's shrunk to 1 x 1 px): only a shown form's counts.
+    if (outer != inner && isVisible()) {
         QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
         // The manager's own word wins over what Qt reads from the frame window, which mutter
