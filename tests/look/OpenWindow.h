@@ -34,11 +34,21 @@ inline platform::Form& openWindow(Program& program, const QString& window,
                                   const QString& name0 = QStringLiteral("山田"),
                                   const QString& name1 = QStringLiteral("Bob"))
 {
+    // A player presses a window's buttons once it is on the screen. Pressed sooner, the window
+    // is hidden before the program has heard it mapped, and the activation Qt asks for then
+    // reaches the manager for a window already gone: xfwm4 answers it by focusing a window of
+    // its own choosing, not the one opened last.
+    const auto onScreen = [](platform::Form& form) -> platform::Form& {
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("%s was not exposed", form.metaObject()->className());
+        return form;
+    };
     program.start();
     platform::Form* shown = &*program.startUp;
     program.startUp->Player(0).setText(name0);
     program.startUp->Player(1).setText(name1);
     if (window != QLatin1String("StartUp")) {
+        onScreen(*program.startUp);
         QTest::mouseClick(&program.startUp->Start(), Qt::LeftButton);
         shown = &*program.orientation;
     }
@@ -46,10 +56,12 @@ inline platform::Form& openWindow(Program& program, const QString& window,
                             window == QLatin1String("About") ||
                             window == QLatin1String("Statistics");
     if (onTheBoard) {
+        onScreen(*program.orientation);
         QTest::mouseClick(&program.orientation->OK(), Qt::LeftButton);
         shown = &*program.mainForm;
     }
     if (window == QLatin1String("About")) {
+        onScreen(*program.mainForm);
         QTest::mouseClick(&program.mainForm->controls().get<platform::CommandButton>("Command1"),
                           Qt::LeftButton);
         shown = aboutBox();
@@ -60,9 +72,7 @@ inline platform::Form& openWindow(Program& program, const QString& window,
         QTest::keyClick(&*program.mainForm, Qt::Key_F2);
         shown = statisticsWindow();
     }
-    if (!QTest::qWaitForWindowExposed(shown))
-        qFatal("%s was not exposed", qPrintable(window));
-    return *shown;
+    return onScreen(*shown);
 }
 
 inline void addWindowRows()

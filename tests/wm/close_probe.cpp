@@ -35,12 +35,23 @@ int main(int argc, char** argv)
     }
     program.start();
     QTimer::singleShot(0, [&] {
+        // Each window is pressed on once it is on the screen, as a player would (look::openWindow
+        // says why).
+        const auto onScreen = [](platform::Form* form) {
+            if (!QTest::qWaitForWindowExposed(form)) {
+                std::printf("not exposed\n");
+                std::fflush(stdout);
+                std::_Exit(4);
+            }
+        };
         platform::Form* form = &*program.startUp;
         if (window != QLatin1String("names")) {
+            onScreen(form);
             QTest::mouseClick(&program.startUp->Start(), Qt::LeftButton);
             form = &*program.orientation;
         }
         if (window == QLatin1String("board")) {
+            onScreen(form);
             QTest::mouseClick(&program.orientation->OK(), Qt::LeftButton);
             form = &*program.mainForm;
         }
