@@ -172,11 +172,15 @@ QMargins Form::frame() const
     const std::uint32_t manager = windowManager(*this);
     frameIsKnown = true;
     const QRect outer = frameGeometry(), inner = geometry();
-    // Qt's reading of a hidden form's frame is the last it took, at times while the manager was
-    // taking the frame away (KWin's shrunk to 1 x 1 px): only a shown form's counts.
-    if (outer != inner && isVisible()) {
-        QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins read(inner.left() - outer.left(), inner.top() - outer.top(),
+                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // Qt reads a frame the manager is taking away as well: KWin shrinks it to 1 x 1 px as it
+    // withdraws a window, and a box hidden then keeps that reading. A frame smaller than the
+    // window it holds is none.
+    const bool readsAFrame = outer != inner && read.left() >= 0 && read.top() >= 0 &&
+                             read.right() >= 0 && read.bottom() >= 0;
+    if (readsAFrame) {
+        QMargins drawn = read;
         // The manager's own word wins over what Qt reads from the frame window, which mutter
         // 48's frames client has at times at a size of its own (a board read 29 x 69 px outside).
         if (const std::optional<QMargins> stated = frameStated())
