@@ -251,7 +251,14 @@ private slots:
             const QPoint wanted = isBoard ? boardPlace : boxPlace;
             QVERIFY2(QTest::qWaitFor([window] { return parentOf(window) == root(); }, 10000),
                      qPrintable(QString::fromLatin1(name) + u' ' + describe(window, 0)));
-            QTRY_VERIFY2_WITH_TIMEOUT(clientPlace(window) == wanted, name, 5000);
+            QTRY_VERIFY2_WITH_TIMEOUT(clientPlace(window) == wanted,
+                                      qPrintable(QStringLiteral("%1 at %2,%3, not %4,%5")
+                                                     .arg(QString::fromLatin1(name))
+                                                     .arg(clientPlace(window).x())
+                                                     .arg(clientPlace(window).y())
+                                                     .arg(wanted.x())
+                                                     .arg(wanted.y())),
+                                      5000);
         }
         // Where they stay, with nothing left to move them, and still shown.
         QTest::qWait(500);
