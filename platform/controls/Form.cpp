@@ -302,9 +302,11 @@ void Form::frameAnew()
     settledFrame.reset();
     if (!isVisible())
         return;
-    if (!isFramed(*this))
-        keepPlaceUnmanaged();
     const std::uint32_t manager = windowManager(*this);
+    // A frame may outlast the manager that drew it: mutter 48's frames client holds the window
+    // until the session stops that client too, and the window leaves the frame only then.
+    if (manager == 0 || !isFramed(*this))
+        keepPlaceUnmanaged();
     if (manager == 0)
         return;
     const bool changed = askForTitleBar(*this, titleBar());
@@ -340,8 +342,11 @@ void Form::frameAnew()
 
 void Form::keepPlaceUnmanaged()
 {
-    if (!settledPlace || unmanagedWatch)
+    if (!settledPlace)
         return;
+    // A watch begun before (when a manager came and the window was not yet framed) holds the
+    // place of then: the place now counts, for a while from now.
+    delete unmanagedWatch;
     const QPoint place = *settledPlace;
     const std::uint32_t going = settledUnder;
     unmanagedWatch = new QTimer(this);
