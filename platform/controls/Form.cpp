@@ -200,10 +200,10 @@ QMargins Form::frame() const
             return *asked;
         }
     }
-    if (seen != framesSeen.end())
-        return seen->second;
+    // Another form's frame is an estimate too: mutter 48 frames the first about box other than
+    // the windows of its kind before it.
     frameIsKnown = false;
-    return lastFrame;
+    return seen != framesSeen.end() ? seen->second : lastFrame;
 }
 
 std::optional<QMargins> Form::frameStated() const
