@@ -106,10 +106,24 @@ step() {
     done
     shift
     before=$(count)
+    log_before=$(wc -l <"$log")
     "$@"
     heard=$(said_since "$before" "${expected[@]}")
     printf '== %s\n%s\n' "$what" "$heard"
-    contains_in_order "$heard" "${expected[@]}" || fail "$what: expected, in order: $(printf '"%s" ' "${expected[@]}")"
+    if ! contains_in_order "$heard" "${expected[@]}"; then
+        fail "$what: expected, in order: $(printf '"%s" ' "${expected[@]}")"
+        orca_handled_since "$log_before" >&2
+    fi
+}
+
+# orca_handled_since N: how Orca took the events logged after line N of its log (which it
+# handled, dropped or found out of date, and why), for a step it did not say as expected.
+orca_handled_since() {
+    echo "-- what Orca made of the events:"
+    tail -n +$(($1 + 1)) "$log" |
+        grep -E "Dequeued|obsoleted|Ignoring|can be active window|lacks|active window|SPEECH OUTPUT" |
+        grep -v "multiple instances in short time" |
+        cut -c1-220 | head -n 120
 }
 
 window() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
