@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,11 +156,15 @@ void SoundPlaybackTest::asynchronousCallReturnsAtOnceAndPlaysOn()
 }
 
 // A stream left idle for a second is corked; a sound started around that moment (a roll's cue a
-// second after the settlement's last click) must still be heard.
+// second after the settlement's last click) must still be heard. A sound started just after the
+// cork goes out on a new stream, which a loaded machine can be slow to start: the recording
+// waits well past that, for what is looked for is a stream left silent, not a late one (how
+// late the latest cue was is told).
 void SoundPlaybackTest::soundStartedAsTheIdleStreamIsCorkedIsHeard()
 {
     tone("click.wav", 0.06);
     tone("cue.wav", 0.2, 660);
+    MonitorRecorder::Clock::duration latest{};
     for (int pause = 994; pause <= 1030; pause += 3) {
         MonitorRecorder monitor;
         QVERIFY(monitor.recording());
@@ -167,10 +172,14 @@ void SoundPlaybackTest::soundStartedAsTheIdleStreamIsCorkedIsHeard()
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
         const auto call = MonitorRecorder::Clock::now();
         sndPlaySoundA("cue.wav", SND_ASYNC);
-        monitor.stop(std::chrono::milliseconds(800));
-        QVERIFY2(monitor.firstHeardAfter(call).has_value(),
+        monitor.stop(std::chrono::milliseconds(2500));
+        const auto heard = monitor.firstHeardAfter(call);
+        QVERIFY2(heard.has_value(),
                  qPrintable(QStringLiteral("nothing heard after a pause of %1 ms").arg(pause)));
+        latest = std::max(latest, *heard - call);
     }
+    qInfo("the latest cue was heard %lld ms after its call",
+          qlonglong(std::chrono::duration_cast<std::chrono::milliseconds>(latest).count()));
 }
 
 void SoundPlaybackTest::newCallCutsTheSoundStillPlaying_data()
