@@ -129,13 +129,16 @@ TitleBar Form::titleBar() const
 
 // Left and top count from the primary monitor's top-left: a window on a monitor left of or
 // above it has a negative left or top.
+// The frame first: settling a guessed frame may move the form, and its place must be read after.
 double Form::Left() const
 {
-    return pixelsToTwips(geometry().x() - frame().left() - primaryMonitor().x());
+    const int frameLeft = frame().left();
+    return pixelsToTwips(geometry().x() - frameLeft - primaryMonitor().x());
 }
 double Form::Top() const
 {
-    return pixelsToTwips(geometry().y() - frame().top() - primaryMonitor().y());
+    const int frameTop = frame().top();
+    return pixelsToTwips(geometry().y() - frameTop - primaryMonitor().y());
 }
 double Form::Width() const
 {
@@ -154,14 +157,16 @@ double Form::Height() const
 void Form::setLeft(double twips)
 {
     outerLeft = primaryMonitor().x() + twipsToPixels(twips);
-    setGeometry(QRect(QPoint(*outerLeft + frame().left(), geometry().y()), size()));
+    const int frameLeft = frame().left();
+    setGeometry(QRect(QPoint(*outerLeft + frameLeft, geometry().y()), size()));
     placedByGuess = !frameIsKnown;
     guessedFrame.reset();
 }
 void Form::setTop(double twips)
 {
     outerTop = primaryMonitor().y() + twipsToPixels(twips);
-    setGeometry(QRect(QPoint(geometry().x(), *outerTop + frame().top()), size()));
+    const int frameTop = frame().top();
+    setGeometry(QRect(QPoint(geometry().x(), *outerTop + frameTop), size()));
     placedByGuess = !frameIsKnown;
     guessedFrame.reset();
 }
