@@ -133,12 +133,12 @@ TitleBar Form::titleBar() const
 double Form::Left() const
 {
     const int frameLeft = frame().left();
-    return pixelsToTwips(geometry().x() - frameLeft - primaryMonitor().x());
+    return pixelsToTwips(clientPlace().x() - frameLeft - primaryMonitor().x());
 }
 double Form::Top() const
 {
     const int frameTop = frame().top();
-    return pixelsToTwips(geometry().y() - frameTop - primaryMonitor().y());
+    return pixelsToTwips(clientPlace().y() - frameTop - primaryMonitor().y());
 }
 double Form::Width() const
 {
@@ -158,7 +158,7 @@ void Form::setLeft(double twips)
 {
     outerLeft = primaryMonitor().x() + twipsToPixels(twips);
     const int frameLeft = frame().left();
-    setGeometry(QRect(QPoint(*outerLeft + frameLeft, geometry().y()), size()));
+    placeClient(QPoint(*outerLeft + frameLeft, clientPlace().y()));
     placedByGuess = !frameIsKnown;
     guessedFrame.reset();
 }
@@ -166,7 +166,7 @@ void Form::setTop(double twips)
 {
     outerTop = primaryMonitor().y() + twipsToPixels(twips);
     const int frameTop = frame().top();
-    setGeometry(QRect(QPoint(geometry().x(), *outerTop + frameTop), size()));
+    placeClient(QPoint(clientPlace().x(), *outerTop + frameTop));
     placedByGuess = !frameIsKnown;
     guessedFrame.reset();
 }
@@ -285,13 +285,34 @@ bool Form::settleFrame(bool lastLook)
                               drawn->left() + drawn->right(), drawn->left(), 0.5),
                         moved(outerTop, geometry().y(), guessed.top() + guessed.bottom(),
                               drawn->top() + drawn->bottom(), drawn->top(), shareAbove));
-    setGeometry(QRect(client, size()));
+    placeClient(client);
     return true;
+}
+
+void Form::placeClient(const QPoint& client)
+{
+    const QPoint reported = geometry().topLeft();
+    const QPoint asked = lastAsked.value_or(reported);
+    setGeometry(QRect(client, size()));
+    lastAsked = client;
+    // After the move: Qt reports it to the form at once, before the manager has taken it.
+    if (isVisible() && (client != reported || client != asked))
+        moveAsked = AskedMove{client, asked, reported};
+}
+
+QPoint Form::clientPlace() const
+{
+    return moveAsked ? moveAsked->to : geometry().topLeft();
 }
 
 void Form::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    // A place from before the move asked, reported again, is the manager's word from before it
+    // took the move; any other place is where the form now stands (a player may have dragged it).
+    if (moveAsked && event->pos() != moveAsked->fromAsked &&
+        event->pos() != moveAsked->fromReported)
+        moveAsked.reset();
     // A manager frames a window when it is mapped: one never shown has no frame to settle in.
     if (!testAttribute(Qt::WA_WState_ExplicitShowHide))
         return;

@@ -100,6 +100,11 @@ private:
     // One look at the frame drawn; moves the form where it differs from the guess. Says whether
     // the form is settled, as it is on the last look.
     bool settleFrame(bool lastLook);
+    // Moves the client area; a shown form stands where it was moved, for the program, until the
+    // manager tells where it is.
+    void placeClient(const QPoint& client);
+    // Where the client area stands: where it was moved, until the manager's word of the move.
+    QPoint clientPlace() const;
     // The title-bar hints for the manager now running.
     void frameAnew();
     // A manager that went without a successor left the window where its own rule puts it (the
@@ -116,6 +121,14 @@ private:
     QElapsedTimer guessedSince;
     std::optional<QMargins> settledFrame;   // the frame seen drawn once shown
     std::optional<int> outerLeft, outerTop; // where the frame was meant to stand, in pixels
+    // A move of a shown form, until the manager reports the form there, and the places before it
+    // (the one asked before, the one last reported): mutter 48 may report the form there again
+    // first, as it stood before the manager took the move.
+    struct AskedMove {
+        QPoint to, fromAsked, fromReported;
+    };
+    std::optional<AskedMove> moveAsked;
+    std::optional<QPoint> lastAsked;
     double shareAbove = 0.5;
     // Where the client area stood in the frame of the manager that framed it; a manager that
     // goes leaves the window at its frame's corner, or the next one puts it there.
