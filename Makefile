@@ -1,28 +1,32 @@
 # make run   installs what building and running need, builds and starts the game
 # make test  installs what the tests need besides, builds and runs every test
 # make test-sanitize  the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# make test-offscreen  the tests on Qt's offscreen platform alone (no X server), as CI runs them on Debian 13
+# make test-offscreen  installs what they need, builds and runs the tests on Qt's offscreen platform
+#            alone (no X server), as CI runs them on Debian 13
 # make bench installs what the tests need, builds and prints the benchmark figures
 # make deb   installs what the tests need and builds the Debian package into build/deb/
 # make translations  refreshes the translation files (assets/translations/*.ts) from the sources
 # make picture  installs what the tests need and takes the picture of the board, doc/board.png, anew
-# (tools/install-deps lists both sets of packages.)
+# (tools/install-deps lists the three sets of packages: run's, test-offscreen's and the tests'.)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-run build run test test-sanitize test-offscreen bench deb translations picture clean
+.PHONY: deps deps-run deps-offscreen build run test test-sanitize test-offscreen bench deb translations picture clean
 
 # The packages of `run`, then those of the tests; the build is configured after them, so that
 # it finds what the tests use.
 deps-run:
 	@tools/install-deps run
+deps-offscreen:
+	@tools/install-deps offscreen
 deps:
 	@tools/install-deps test
 
+# configure_and_build(folder, configure options[, build options])
 define configure_and_build
 	cmake -S . -B $(1) $(2)
-	cmake --build $(1) -j $(JOBS)
+	cmake --build $(1) -j $(JOBS) $(3)
 endef
 
 build: deps-run
@@ -35,8 +39,8 @@ test: deps
 	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-test-offscreen: deps
-	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+test-offscreen: deps-offscreen
+	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo,--target offscreen_tests)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L offscreen
 
 test-sanitize: deps
