@@ -2,7 +2,7 @@
 # make test  installs what the tests need besides, builds and runs every test
 # make test-sanitize  the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer
 # make test-offscreen  installs what they need, builds and runs the tests on Qt's offscreen platform
-#            alone (no X server), as CI runs them on Debian 13
+#            alone (no display needed), as CI runs them on Debian 13
 # make bench installs what the tests need, builds and prints the benchmark figures
 # make deb   installs what the tests need and builds the Debian package into build/deb/
 # make translations  refreshes the translation files (assets/translations/*.ts) from the sources
@@ -43,8 +43,10 @@ test-offscreen: deps-offscreen
 	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo,--target offscreen_tests)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L offscreen
 
+# No benchmark runs in the sanitizers' build: it is built without them.
 test-sanitize: deps
-	$(call configure_and_build,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DKORVELLO_SANITIZE=ON)
+	$(call configure_and_build,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DKORVELLO_SANITIZE=ON \
+		-DKORVELLO_BUILD_BENCHMARKS=OFF)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
