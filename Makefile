@@ -1,8 +1,8 @@
 # make run   installs what building and running need, builds and starts the game
 # make test  installs what the tests need besides, builds and runs every test
 # make test-sanitize  the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# make test-offscreen  installs what they need, builds and runs the tests on Qt's offscreen platform
-#            alone (no display needed), as CI runs them on Debian 13
+# make test-offscreen  runs the tests on Qt's offscreen platform alone (no display needed), having
+#            installed and built only what they need, as CI runs them on Debian 13
 # make bench installs what the tests need, builds and prints the benchmark figures
 # make deb   installs what the tests need and builds the Debian package into build/deb/
 # make translations  refreshes the translation files (assets/translations/*.ts) from the sources
@@ -14,8 +14,8 @@ JOBS ?= $(shell nproc)
 
 .PHONY: deps deps-run deps-offscreen build run test test-sanitize test-offscreen bench deb translations picture clean
 
-# The packages of `run`, then those of the tests; the build is configured after them, so that
-# it finds what the tests use.
+# The packages of `run`, of the offscreen tests or of all the tests; the build is configured
+# after them, so that it finds what the tests use.
 deps-run:
 	@tools/install-deps run
 deps-offscreen:
