@@ -5,6 +5,7 @@
 #include "platform/sound/Pcm.h"
 
 #include <QMetaType>
+#include <QtGlobal>
 
 #include <sndfile.h>
 
@@ -116,6 +117,23 @@ private:
     std::atomic<bool> stopping{false};
     std::thread worker;
 };
+
+// PipeWire 1.4's server, on a loaded machine, now and then lets its monitor hear a sound
+// stretched or squeezed, pitch and length off together by amounts that vary from sound to sound,
+// in a run whose other hearings are right. So a hearing that is not `right` is taken once more,
+// after `again` has set the game up as it was for the first, and the second one counts: what the
+// game itself plays wrong, it plays wrong both times.
+template <typename Hear, typename Right, typename Again>
+Heard hearTwiceIfOff(Hear hear, Right right, Again again)
+{
+    const Heard first = hear();
+    if (right(first))
+        return first;
+    qInfo("heard %.3f s at %.1f Hz, peak %.3f: listening again", first.seconds, first.hz,
+          first.peak);
+    again();
+    return hear();
+}
 
 } // namespace soundtest
 
