@@ -1,25 +1,10 @@
 #include "forms/BoardMenu.h"
 
+#include "forms/OverTheBoard.h"
+
 #include <QCoreApplication>
 
 using namespace platform;
-
-namespace {
-// Over the board as the about box stands: centred across it, a third of the height difference
-// down, unrounded and unclamped.
-void placeOver(Form& box, const Form& board)
-{
-    const auto boardLeft = static_cast<float>(board.Left());
-    const auto boardWidth = static_cast<float>(board.Width());
-    const auto boxWidth = static_cast<float>(box.Width());
-    box.setLeft(boardLeft + (boardWidth - boxWidth) / 2);
-    const auto boardTop = static_cast<float>(board.Top());
-    const auto boardHeight = static_cast<float>(board.Height());
-    const auto boxHeight = static_cast<float>(box.Height());
-    box.setTop(boardTop + (boardHeight - boxHeight) / 3);
-    box.setShareAbove(1.0 / 3);
-}
-} // namespace
 
 BoardMenu::BoardMenu(Form& window, Board& board)
     : window(window), menu(window),
@@ -42,12 +27,12 @@ BoardMenu::BoardMenu(Form& window, Board& board)
 void BoardMenu::showStatistics()
 {
     if (!std::exchange(statisticsShown, true))
-        placeOver(*statistics, window);
+        placeOverBoard(*statistics, window);
     statistics->Show();
 }
 
 void BoardMenu::showRules()
 {
-    placeOver(*rules, window);
+    placeOverBoard(*rules, window);
     rules->Show();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Module.h"
 #include "forms/MainFormLayout.h"
+#include "forms/OverTheBoard.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/controls/Events.h"
 #include "platform/controls/MessageBox.h"
@@ -65,16 +66,7 @@ void MainForm::Load()
 
 void MainForm::Command1_Click()
 {
-    // In single precision from where the board stands now, neither rounded nor clamped: the box
-    // may hang off the screen.
-    const auto boardLeft = static_cast<float>(Left()), boardWidth = static_cast<float>(Width());
-    const auto boxWidth = static_cast<float>(about->Width()); // loads the box, hidden, if need be
-    about->setLeft(boardLeft + (boardWidth - boxWidth) / 2);
-    const auto boardTop = static_cast<float>(Top()), boardHeight = static_cast<float>(Height());
-    const auto boxHeight = static_cast<float>(about->Height());
-    about->setTop(boardTop + (boardHeight - boxHeight) / 3);
-    // A frame drawn other than guessed moves the box by the same rule.
-    about->setShareAbove(1.0 / 3);
+    placeOverBoard(*about, *this); // loads the box, hidden, if need be
     about->Show();
 }
 

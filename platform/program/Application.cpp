@@ -7,8 +7,9 @@
 #include "platform/controls/Pictures.h"
 #include "platform/program/Translations.h"
 #include "platform/window/PlatformChoice.h"
-#include "platform/window/WindowSystem.h"
+#include "platform/window/WindowHints.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <QIcon>
@@ -73,11 +74,13 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     // The bus is asked while the program sets itself up; the bridge starts before any widget.
     askAccessibilityBus();
+    // The X server answers within milliseconds.
+    learnServerTime(std::chrono::milliseconds(200));
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
     installTranslations();
     // Desktops tie the windows to the program's menu entry by this name (Wayland's app id), as
-    // they do on X11 by the windows' properties (platform/window/WindowSystem).
+    // they do on X11 by the windows' properties (platform/window/WindowHints).
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVELLO_APP_ID));
     const VersionRecord record = versionRecord();
     QApplication::setApplicationVersion(record.version);

@@ -1,5 +1,7 @@
 #include "platform/window/XConnection.h"
 
+#include "platform/window/XDisplayName.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -102,9 +104,30 @@ xcb_window_t idOf(const QWidget& window)
     return static_cast<xcb_window_t>(window.winId());
 }
 
-// An atom keeps its number as long as the server runs.
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+xcb_connection_t* waitingConnection()
 {
+    static xcb_connection_t* const own = []() -> xcb_connection_t* {
+        if (!display())
+            return nullptr;
+        const QByteArray name = displayName();
+        xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(),
+                                                   nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return nullptr;
+        }
+        return connection;
+    }();
+    return own;
+}
+
+// An atom keeps its number as long as the server runs.
+xcb_atom_t atom(const char* name)
+{
+    const std::optional<Display> x = display();
+    if (!x)
+        return XCB_ATOM_NONE;
+    xcb_connection_t* const connection = x->connection;
     static xcb_connection_t* askedOn = nullptr;
     static std::map<std::string, xcb_atom_t, std::less<>> known;
     const auto ask = [connection](const char* const* first, const char* const* last) {
@@ -194,6 +217,19 @@ std::optional<QRect> outerOnRoot(xcb_connection_t* connection, xcb_window_t wind
     const int border = geometry->border_width;
     return QRect(*inside - QPoint(border, border),
                  QSize(geometry->width + 2 * border, geometry->height + 2 * border));
+}
+
+void hearAlso(xcb_connection_t* connection, xcb_window_t window, uint32_t eventMask)
+{
+    const auto attributes = answer(xcb_get_window_attributes_reply, connection,
+                                   xcb_get_window_attributes(connection, window));
+    if (!attributes)
+        return;
+    const uint32_t mask = attributes->your_event_mask | eventMask;
+    if (mask != attributes->your_event_mask) {
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+    }
 }
 
 std::optional<bool> isMapped(xcb_connection_t* connection, xcb_window_t window)

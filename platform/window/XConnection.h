@@ -31,8 +31,14 @@ std::optional<Display> displayOf(const QWidget& window);
 // The window's native id; creates the native window.
 xcb_window_t idOf(const QWidget& window);
 
-// An atom by name, asked of the server once per connection; XCB_ATOM_NONE where it gives none.
-xcb_atom_t atom(xcb_connection_t* connection, const char* name);
+// A connection of the program's own to the same display, for waiting on an event: Qt's event
+// thread takes every event of Qt's own connection. Opened once, on first use; null where it
+// cannot be opened or off X11.
+xcb_connection_t* waitingConnection();
+
+// An atom by name, asked of the server once (atoms are the server's, the same on every
+// connection); XCB_ATOM_NONE where it gives none or off X11.
+xcb_atom_t atom(const char* name);
 
 // Properties read with XCB_GET_PROPERTY_TYPE_ANY take any type.
 // The 32-bit items of a property: empty where the window has none or is gone, or where the
@@ -57,6 +63,9 @@ std::optional<QPoint> placeOnRoot(xcb_connection_t* connection, xcb_window_t win
 // What the window covers on `root`, its border included; nothing where it is gone.
 std::optional<QRect> outerOnRoot(xcb_connection_t* connection, xcb_window_t window,
                                  xcb_window_t root);
+// Adds to the events this connection hears of the window, keeping those it hears already.
+void hearAlso(xcb_connection_t* connection, xcb_window_t window, uint32_t eventMask);
+
 // Whether the window is mapped (viewable or not); nothing where it is gone.
 std::optional<bool> isMapped(xcb_connection_t* connection, xcb_window_t window);
 

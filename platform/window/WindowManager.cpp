@@ -1,0 +1,445 @@
+#include "platform/window/WindowManager.h"
+
+#include "platform/window/XConnection.h"
+
+#include <algorithm>
+#include <map>
+#include <poll.h>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QWidget>
+#include <set>
+#include <utility>
+
+namespace platform {
+namespace {
+
+using x11::atom;
+
+// A window of the program on the X server, with its connection and root.
+struct XWindow {
+    xcb_connection_t* connection;
+    xcb_window_t root;
+    xcb_window_t id;
+};
+
+std::optional<XWindow> xWindow(const QWidget& window)
+{
+    const auto x = x11::displayOf(window);
+    if (!x)
+        return std::nullopt;
+    return XWindow{x->connection, x->root, x11::idOf(window)};
+}
+
+// The running manager's check window (EWMH: it names itself on the root and on itself); none
+// when no manager runs, or one that went left its check window named on the root.
+xcb_window_t checkWindow(const x11::Display& x)
+{
+    const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    const auto onRoot = x11::items(x.connection, x.root, check, XCB_ATOM_WINDOW, 1);
+    if (onRoot.empty())
+        return XCB_WINDOW_NONE;
+    const auto onItself = x11::items(x.connection, onRoot[0], check, XCB_ATOM_WINDOW, 1);
+    return onItself.size() == 1 && onItself[0] == onRoot[0] ? onRoot[0]
+                                                            : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool supports(const x11::Display& x, const char* name)
+{
+    const auto supported = x11::items(x.connection, x.root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), atom(name)) != supported.end();
+}
+
+// _NET_FRAME_EXTENTS holds device pixels: left, right, top, bottom.
+std::optional<QMargins> extentsIn(const QWidget& window, const std::vector<uint32_t>& extents)
+{
+    if (extents.size() != 4)
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](uint32_t v) { return qRound(v / ratio); };
+    return QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
+                    logical(extents[3]));
+}
+
+std::optional<QMargins> extentsOf(const QWidget& window, const XWindow& x)
+{
+    return extentsIn(window, x11::items(x.connection, x.id, atom("_NET_FRAME_EXTENTS"),
+                                        XCB_ATOM_CARDINAL, 4));
+}
+
+// The frame window: the window's ancestor just below the root; nothing where it is the root's
+// child itself, or gone.
+std::optional<xcb_window_t> frameWindowOf(const XWindow& x)
+{
+    xcb_window_t child = x.id;
+    // Managers nest a frame a level or two deep; a chain longer than this is no frame of theirs.
+    for (int depth = 0; depth < 16; ++depth) {
+        const auto tree = x11::treeOf(x.connection, child);
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            return child == x.id ? std::nullopt : std::optional(child);
+        child = tree->parent;
+    }
+    return std::nullopt;
+}
+
+// Hears the X server's notices for the program's windows and the root on Qt's own connection,
+// and passes them on once Qt has handled them.
+class Notices : public QAbstractNativeEventFilter {
+public:
+    static Notices& instance()
+    {
+        static Notices notices;
+        return notices;
+    }
+
+    // A widget's native window may be made anew (Qt destroys it when a close is accepted):
+    // the notices follow the window it has now.
+    void watch(const QWidget* widget, xcb_window_t window, std::function<void()> noticed)
+    {
+        install();
+        stop(widget);
+        watched[window] = Watched{std::move(noticed), XCB_WINDOW_NONE};
+        windowOf[widget] = window;
+    }
+    void stop(const QWidget* widget)
+    {
+        const auto found = windowOf.find(widget);
+        if (found == windowOf.end())
+            return;
+        const xcb_window_t window = found->second;
+        windowOf.erase(found);
+        std::erase_if(frames, [window](const auto& entry) { return entry.second == window; });
+        watched.erase(window);
+        pending.erase(window);
+    }
+    void whenManagerChanges(std::function<void()> changed)
+    {
+        install();
+        managerChanged = std::move(changed);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notice->window == root && notice->atom == atom("_NET_SUPPORTING_WM_CHECK"))
+                passOnManagerChange();
+            else if (notice->atom == atom("_NET_FRAME_EXTENTS") || notice->atom == atom("WM_STATE"))
+                passOn(notice->window);
+            break;
+        }
+        case XCB_REPARENT_NOTIFY: {
+            const auto* notice = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            if (notice->event != notice->window || !watched.contains(notice->window))
+                break;
+            followFrame(notice->window, notice->parent);
+            passOn(notice->window);
+            // A manager that goes need not touch the root's properties (one killed leaves its
+            // check window named there), but the windows it held come back to the root.
+            if (notice->parent == root)
+                passOnManagerChange();
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* notice = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            if (notice->event == notice->window)
+                passOn(notice->window);
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            passOn(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
+            break;
+        case XCB_UNMAP_NOTIFY:
+            passOn(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct Watched {
+        std::function<void()> noticed;
+        xcb_window_t frame;
+    };
+
+    void install()
+    {
+        if (installed)
+            return;
+        const auto x = x11::display();
+        if (!x)
+            return;
+        installed = true;
+        root = x->root;
+        // Qt listens to the root's properties already.
+        x11::hearAlso(x->connection, root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        qApp->installNativeEventFilter(this);
+    }
+
+    // A frame's own changes of size and place come to the frame, not to the window in it: the
+    // program listens to the frame too.
+    void followFrame(xcb_window_t window, xcb_window_t parent)
+    {
+        auto& entry = watched[window];
+        frames.erase(entry.frame);
+        entry.frame = XCB_WINDOW_NONE;
+        const auto x = x11::display();
+        if (!x || parent == root)
+            return;
+        x11::hearAlso(x->connection, parent, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        entry.frame = parent;
+        frames[parent] = window;
+    }
+
+    void passOn(xcb_window_t window)
+    {
+        if (const auto frame = frames.find(window); frame != frames.end())
+            window = frame->second;
+        if (!watched.contains(window) || !pending.insert(window).second)
+            return;
+        // After the event: Qt first takes its own news from it (a place, a frame).
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, window] {
+                pending.erase(window);
+                if (const auto found = watched.find(window); found != watched.end()) {
+                    // A copy: the call may stop the notices, and the entry with them.
+                    const auto noticed = found->second.noticed;
+                    noticed();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    void passOnManagerChange()
+    {
+        if (!managerChanged || std::exchange(managerChangePending, true))
+            return;
+        // The manager may still be setting itself up, or going.
+        QMetaObject::invokeMethod(
+            qApp,
+            [this] {
+                managerChangePending = false;
+                const auto changed = managerChanged;
+                changed();
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool installed = false;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    std::map<xcb_window_t, Watched> watched;
+    std::map<const QWidget*, xcb_window_t> windowOf;
+    std::map<xcb_window_t, xcb_window_t> frames; // a frame, and the window it holds
+    std::set<xcb_window_t> pending;
+    std::function<void()> managerChanged;
+    bool managerChangePending = false;
+};
+
+} // namespace
+
+ManagerId runningManager()
+{
+    const auto x = x11::display();
+    return x ? checkWindow(*x) : 0;
+}
+
+QByteArray managerName()
+{
+    const auto x = x11::display();
+    const xcb_window_t manager = x ? checkWindow(*x) : xcb_window_t(XCB_WINDOW_NONE);
+    if (manager == XCB_WINDOW_NONE)
+        return {};
+    return x11::bytes(x->connection, manager, atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 256)
+        .value_or(QByteArray());
+}
+
+bool managerStatesFrames()
+{
+    const auto x = x11::display();
+    return x && checkWindow(*x) != XCB_WINDOW_NONE && supports(*x, "_NET_FRAME_EXTENTS");
+}
+
+std::optional<QMargins> statedFrame(const QWidget& window)
+{
+    const auto x = xWindow(window);
+    return x ? extentsOf(window, *x) : std::nullopt;
+}
+
+std::optional<QMargins> seenFrame(const QWidget& window)
+{
+    const auto x = xWindow(window);
+    if (!x)
+        return std::nullopt;
+    const auto frame = frameWindowOf(*x);
+    if (!frame)
+        return std::nullopt;
+    const auto outer = x11::outerOnRoot(x->connection, *frame, x->root);
+    const auto client = x11::placeOnRoot(x->connection, x->id, x->root);
+    if (!outer || !client)
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    const QSize size = window.size() * ratio;
+    const QMargins device(client->x() - outer->left(), client->y() - outer->top(),
+                          outer->right() - (client->x() + size.width() - 1),
+                          outer->bottom() - (client->y() + size.height() - 1));
+    const auto logical = [ratio](int v) { return qRound(v / ratio); };
+    return QMargins(logical(device.left()), logical(device.top()), logical(device.right()),
+                    logical(device.bottom()));
+}
+
+bool isFramed(const QWidget& window)
+{
+    const auto x = xWindow(window);
+    if (!x)
+        return false;
+    const auto tree = x11::treeOf(x->connection, x->id);
+    return tree && tree->parent != tree->root;
+}
+
+std::optional<QPoint> clientOnScreen(const QWidget& window)
+{
+    const auto x = xWindow(window);
+    if (!x)
+        return std::nullopt;
+    const auto place = x11::placeOnRoot(x->connection, x->id, x->root);
+    if (!place)
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    return QPoint(qRound(place->x() / ratio), qRound(place->y() / ratio));
+}
+
+std::optional<QMargins> askFrame(const QWidget& window, std::chrono::milliseconds bound)
+{
+    const auto x = xWindow(window);
+    if (!x)
+        return std::nullopt;
+    const x11::Display display{x->connection, x->root};
+    if (checkWindow(display) == XCB_WINDOW_NONE)
+        return QMargins();
+    if (!supports(display, "_NET_REQUEST_FRAME_EXTENTS"))
+        return std::nullopt;
+    if (const auto known = extentsOf(window, *x))
+        return known;
+    xcb_connection_t* own = x11::waitingConnection();
+    if (!own)
+        return std::nullopt;
+
+    // Heard on a connection of the wait's own, which listens to the window's properties.
+    const uint32_t listen = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own, x->id, XCB_CW_EVENT_MASK, &listen);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = x->id;
+    message.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(own, 0, x->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(own);
+
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::optional<QMargins> answer;
+    for (bool answered = false; !answered;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(own)) {
+            const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            answered |= (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                        notice->window == x->id && notice->atom == atom("_NET_FRAME_EXTENTS");
+            free(event);
+        }
+        if (answered || xcb_connection_has_error(own))
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd wait{xcb_get_file_descriptor(own), POLLIN, 0};
+        poll(&wait, 1, int(left.count()) + 1);
+    }
+    answer = extentsOf(window, *x);
+    const uint32_t deaf = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(own, x->id, XCB_CW_EVENT_MASK, &deaf);
+    xcb_flush(own);
+    return answer;
+}
+
+void restatePlace(QWidget& window, QPoint clientArea)
+{
+    const auto x = xWindow(window);
+    if (!x)
+        return;
+    const qreal ratio = window.devicePixelRatioF();
+    // A manager reads the place as the frame's where the window's gravity is north-west (Qt's
+    // choice for a window placed frame and all), as the client area's where it is static.
+    constexpr uint32_t WinGravityFlag = 1u << 9, NorthWest = 1;
+    const auto hints =
+        x11::items(x->connection, x->id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    // With no manager the X server places the window itself, by its client area.
+    const bool byFrame = checkWindow({x->connection, x->root}) != XCB_WINDOW_NONE &&
+                         hints.size() >= 18 && (hints[0] & WinGravityFlag) &&
+                         hints[17] == NorthWest;
+    const auto extents =
+        x11::items(x->connection, x->id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const QPoint frame =
+        byFrame && extents.size() == 4 ? QPoint(int(extents[0]), int(extents[2])) : QPoint();
+    const uint32_t place[2] = {static_cast<uint32_t>(qRound(clientArea.x() * ratio) - frame.x()),
+                               static_cast<uint32_t>(qRound(clientArea.y() * ratio) - frame.y())};
+    xcb_configure_window(x->connection, x->id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(x->connection);
+}
+
+void mapIfLeftUnmapped(QWidget& window)
+{
+    const auto x = xWindow(window);
+    if (!x || checkWindow({x->connection, x->root}) != XCB_WINDOW_NONE)
+        return;
+    if (x11::isMapped(x->connection, x->id) == false) {
+        xcb_map_window(x->connection, x->id);
+        xcb_flush(x->connection);
+    }
+}
+
+bool isLetGo(const QWidget& window)
+{
+    const auto x = xWindow(window);
+    if (!x)
+        return true;
+    const xcb_atom_t wmState = atom("WM_STATE");
+    constexpr uint32_t Withdrawn = 0;
+    const auto state = x11::items(x->connection, x->id, wmState, wmState, 2);
+    return state.empty() || state[0] == Withdrawn;
+}
+
+void forgetManagerState(QWidget& window)
+{
+    const auto x = xWindow(window);
+    if (!x)
+        return;
+    xcb_delete_property(x->connection, x->id, atom("WM_STATE"));
+    xcb_flush(x->connection);
+}
+
+void whenNoticed(const QWidget& window, std::function<void()> noticed)
+{
+    if (xWindow(window))
+        Notices::instance().watch(&window, x11::idOf(window), std::move(noticed));
+}
+
+void stopNotices(const QWidget& window)
+{
+    Notices::instance().stop(&window);
+}
+
+void whenManagerChanges(std::function<void()> changed)
+{
+    Notices::instance().whenManagerChanges(std::move(changed));
+}
+
+} // namespace platform
