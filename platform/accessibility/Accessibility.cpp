@@ -1,5 +1,6 @@
 #include "platform/accessibility/Accessibility.h"
 
+#include "platform/accessibility/QtInternals.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Plot.h"
@@ -11,7 +12,6 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <utility>
 #include <vector>
@@ -169,9 +169,7 @@ public:
 
 bool isMessageText(const QString& className, const QWidget* widget)
 {
-    return className == QLatin1String("QLabel") &&
-           widget->objectName() == QLatin1String("qt_msgbox_label") &&
-           qobject_cast<const QMessageBox*>(widget->window());
+    return className == QLatin1String("QLabel") && qtinternals::isMessageBoxText(*widget);
 }
 
 bool inDialog(const QWidget* widget)
@@ -200,28 +198,17 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     return nullptr;
 }
 
-// The AT-SPI bus as Qt's bridge is connected to it; not connected while no screen reader runs.
-QDBusConnection atspiBus()
-{
-    return QDBusConnection(QStringLiteral("a11y"));
-}
-
-QString pathOf(QAccessibleInterface* face)
-{
-    return QStringLiteral("/org/a11y/atspi/accessible/") +
-           QString::number(QAccessible::uniqueId(face));
-}
-
 // Sends an AT-SPI object event for `face`. The bridge's own events of a changed name carry an
 // object where the name belongs, which a screen reader can neither speak nor cache.
 void sendObjectEvent(QAccessibleInterface* face, const QString& member, const QString& kind,
                      int detail1, const QVariant& data)
 {
-    QDBusConnection bus = atspiBus();
+    // Not connected while no screen reader runs.
+    QDBusConnection bus = qtinternals::bridgeBus();
     if (!face || !bus.isConnected())
         return;
     QDBusMessage event = QDBusMessage::createSignal(
-        pathOf(face), QStringLiteral("org.a11y.atspi.Event.Object"), member);
+        qtinternals::bridgePathOf(face), QStringLiteral("org.a11y.atspi.Event.Object"), member);
     event << kind << detail1 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariantMap();
     bus.send(event);
 }
