@@ -28,8 +28,8 @@ QString addressOnRootWindow()
     if (!display)
         return {};
     const std::optional<QByteArray> address =
-        x11::bytes(display->connection, display->root, x11::atom(display->connection, "AT_SPI_BUS"),
-                   XCB_ATOM_STRING, RootAddressBytes);
+        x11::bytes(display->connection, display->root, x11::atom("AT_SPI_BUS"), XCB_ATOM_STRING,
+                   RootAddressBytes);
     return address ? QString::fromLatin1(*address) : QString();
 }
 

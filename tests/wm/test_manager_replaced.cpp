@@ -9,10 +9,17 @@
 #include "support/TestMain.h"
 #include "wm/XClient.h"
 
+#include "platform/program/Random.h"
+#include "platform/sound/Sound.h"
+#include "support/HangBound.h"
+
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
 
 using namespace xclient;
@@ -82,6 +89,36 @@ private:
     QProcess process;
     pid_t managerPid = 0;
 };
+
+// One turn on the board, the first die showing one pip and the second two: no prize, whose
+// settlement plays its sound and handles no event meanwhile. `duringSettlement` runs inside it,
+// as the sound plays.
+void playTurn(MainForm& board, const std::function<void()>& duringSettlement)
+{
+    const auto button = [&board](int i) -> platform::CommandButton& {
+        return board.controls().get<platform::CommandButton>("StartStopButton", i);
+    };
+    int die = 0;
+    bool stopping = false;
+    // Each roll stops at its first pass: the Stop click comes with the pump after it.
+    platform::setRandomSource([&] {
+        if (!std::exchange(stopping, true))
+            QTimer::singleShot(0, &board, [&] {
+                QTest::mouseClick(&button(2 * die), Qt::LeftButton);
+                stopping = false;
+            });
+        return (static_cast<float>(die) + 0.5f) / 6.0f;
+    });
+    platform::setSoundSink([&](std::string_view name, unsigned flags) {
+        if (name == "Down.wav" && !(flags & platform::SND_ASYNC))
+            duringSettlement();
+    });
+    QTest::mouseClick(&button(0), Qt::LeftButton);
+    die = 1;
+    QTest::mouseClick(&button(2), Qt::LeftButton);
+    platform::setRandomSource({});
+    platform::setSoundSink({});
+}
 
 // Where the client area stands on the root window.
 QPoint clientPlace(xcb_window_t window)
@@ -214,19 +251,26 @@ private slots:
     // A manager that exits with none to follow (a desktop restarting its manager, or one that
     // crashed), stopped as a desktop stops it or killed: every window shown stays where it
     // stood, its client area unmoved, shown, and the game goes on.
+    // During a settlement no event is handled: the program hears of the manager's end only
+    // after it, and puts the windows back then.
     void windowsStayWhenTheManagerGoes_data()
     {
         QTest::addColumn<QString>("manager");
         QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("duringSettlement");
         for (const char* manager :
              {"openbox", "xfwm4", "metacity", "kwin", "mutter", "gnome-shell"})
             for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGKILL, "SIGKILL"}})
-                QTest::addRow("%s, %s", manager, name) << manager << signal;
+                for (const bool during : {false, true})
+                    QTest::addRow("%s, %s, %s", manager, name,
+                                  during ? "during a settlement" : "between turns")
+                        << manager << signal << during;
     }
     void windowsStayWhenTheManagerGoes()
     {
         QFETCH(QString, manager);
         QFETCH(int, signal);
+        QFETCH(bool, duringSettlement);
         Manager running(manager);
         QVERIFY(running.ready());
         Program program;
@@ -238,12 +282,33 @@ private slots:
         const pid_t pid = running.pid();
         QVERIFY(pid > 0);
         const QList<pid_t> helpers = running.helpers();
-        QCOMPARE(::kill(pid, signal), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(managerName().isEmpty(), 10000);
-        // A manager that goes takes its helpers with it, after it: mutter 48's frames client,
-        // left running by a killed mutter, would hold the windows in its frames.
-        for (pid_t helper : helpers)
-            ::kill(helper, signal);
+        // Between turns the program handles events as the manager goes; a settlement handles
+        // none, and the manager is gone, its windows back on the root, before it ends.
+        const auto waitFor = [duringSettlement](const std::function<bool()>& done) {
+            if (!duringSettlement)
+                return QTest::qWaitFor(done, 10000);
+            QDeadlineTimer bound(support::hangBoundMs(10000));
+            while (!done() && !bound.hasExpired())
+                QThread::msleep(10);
+            return done();
+        };
+        bool went = false;
+        const auto stopManager = [&] {
+            went = ::kill(pid, signal) == 0 && waitFor([] { return managerName().isEmpty(); });
+            // A manager that goes takes its helpers with it, after it: mutter 48's frames client,
+            // left running by a killed mutter, would hold the windows in its frames.
+            for (pid_t helper : helpers)
+                ::kill(helper, signal);
+            if (duringSettlement)
+                went = went && waitFor([&] {
+                    return parentOf(idOf(board)) == root() && parentOf(idOf(box)) == root();
+                });
+        };
+        if (duringSettlement)
+            playTurn(board, stopManager);
+        else
+            stopManager();
+        QVERIFY2(went, "the manager did not go");
 
         for (xcb_window_t window : {idOf(board), idOf(box)}) {
             const bool isBoard = window == idOf(board);
