@@ -9,14 +9,16 @@ namespace platform {
 
 WindowPlacement::WindowPlacement(PlacedWindow& window, FrameKind kind, FrameMemory& memory,
                                  Bounds bounds)
-    : window(window), kind(kind), memory(memory), bounds(bounds)
+    : window(window), kind(kind), memory(memory), bounds(bounds), handover(window, this->bounds)
 {
-    for (QTimer* timer : {&watchEnd, &handoverEnd, &restateLater, &letGoEnd})
-        timer->setSingleShot(true);
+    watchEnd.setSingleShot(true);
     connect(&watchEnd, &QTimer::timeout, this, [this] { look(true); });
-    connect(&handoverEnd, &QTimer::timeout, this, &WindowPlacement::endHandover);
-    connect(&restateLater, &QTimer::timeout, this, &WindowPlacement::handoverStep);
-    connect(&letGoEnd, &QTimer::timeout, this, &WindowPlacement::finishRemap);
+    connect(&handover, &ManagerHandover::leftUnframed, this,
+            [this] { current = {QMargins(), WindowFrame::Source::Unframed}; });
+    connect(&handover, &ManagerHandover::ended, this, [this] {
+        managedBy = this->window.manager();
+        managedPlace = clientPlace();
+    });
 }
 
 WindowPlacement::WindowPlacement(PlacedWindow& window, FrameKind kind)
@@ -231,16 +233,15 @@ void WindowPlacement::learnMapShift(const WindowFrame& seen)
 
 void WindowPlacement::noticed()
 {
-    if (remapping) {
-        if (window.isLetGo())
-            finishRemap();
+    if (handover.isRemapping()) {
+        handover.noticed();
         return;
     }
     if (!window.isShown())
         return;
     look(false);
-    if (handover != Handover::None)
-        handoverStep();
+    if (handover.isActive())
+        handover.noticed();
     else
         trackManagedPlace();
 }
@@ -255,7 +256,7 @@ void WindowPlacement::trackManagedPlace()
 void WindowPlacement::managerChanged()
 {
     // Taken off the screen for the new manager: the handover goes on once it is shown again.
-    if (remapping)
+    if (handover.isRemapping())
         return;
     const ManagerId manager = window.manager();
     if (!window.isShown()) {
@@ -264,117 +265,26 @@ void WindowPlacement::managerChanged()
                                : estimateFor(manager, false);
         return;
     }
+    if (!managedPlace)
+        return;
     // A frame may outlast the manager that drew it: mutter 48's frames client holds the window
     // until the session stops that client too, and the window leaves the frame only then.
     if (manager == 0 || !window.isFramed())
-        keepPlace();
+        handover.keep(*managedPlace);
     if (manager == 0)
         return;
     // A manager reads a window's type and hints when it takes the window on: one that took over
     // before the hints were rewritten gets them by the window mapped anew.
     if (window.askTitleBarAnew())
-        remap();
-    if (manager != managedBy)
-        restateUnder(manager);
-}
-
-// A manager that went without a successor left the window where its own rule puts it (the
-// frame's corner, or the gravity's), or unmapped: the client area is put back where it stood,
-// and the window mapped again, for a while after, as long as no manager holds it.
-void WindowPlacement::keepPlace()
-{
-    if (!managedPlace)
+        handover.remap();
+    if (manager == managedBy)
         return;
-    handover = Handover::Keeping;
-    handoverPlace = *managedPlace;
-    handoverEnd.start(bounds.handover);
-    handoverStep();
-}
-
-// The manager that went left the window at its frame's corner, or the new one took it on there,
-// or both, a moment after it announced itself: the place is restated until the new manager holds
-// the window there, framed as it frames its windows.
-void WindowPlacement::restateUnder(ManagerId manager)
-{
-    if (!managedPlace)
-        return;
-    handover = Handover::Restating;
-    handoverPlace = *managedPlace;
+    const QPoint place = *managedPlace;
     managedBy = manager;
+    // Framed anew where it stood: the frame it then draws moves nothing.
     current = estimateFor(manager, false);
     startWatching(false);
-    handoverEnd.start(bounds.handover);
-    handoverStep();
-}
-
-void WindowPlacement::handoverStep()
-{
-    if (handover == Handover::None || remapping || !window.isShown())
-        return;
-    const ManagerId manager = window.manager();
-    const std::optional<QPoint> at = window.clientOnScreen();
-    if (handover == Handover::Keeping) {
-        // The manager that let go may hold the screen a moment longer, and what is asked of the
-        // window meanwhile goes to it; a new one that comes is asked to frame it where it stood.
-        if (manager != 0 || window.isFramed())
-            return;
-        current = {QMargins(), WindowFrame::Source::Unframed};
-        window.mapIfLeftUnmapped();
-        if (at != handoverPlace)
-            restate();
-        return;
-    }
-    const bool held = window.isFramed() &&
-                      (!window.managerStatesFrames() || window.statedFrame()) &&
-                      at == handoverPlace;
-    if (!held)
-        restate();
-}
-
-void WindowPlacement::restate()
-{
-    const auto now = std::chrono::steady_clock::now();
-    const auto since = now - lastRestate;
-    if (since < bounds.restateEvery) {
-        if (!restateLater.isActive())
-            restateLater.start(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   bounds.restateEvery - since) +
-                               std::chrono::milliseconds(1));
-        return;
-    }
-    lastRestate = now;
-    window.restatePlace(handoverPlace);
-}
-
-void WindowPlacement::endHandover()
-{
-    handover = Handover::None;
-    handoverEnd.stop();
-    restateLater.stop();
-    managedBy = window.manager();
-    managedPlace = clientPlace();
-}
-
-void WindowPlacement::remap()
-{
-    remapping = true;
-    window.withdraw();
-    letGoEnd.start(bounds.letGo);
-    if (window.isLetGo())
-        finishRemap();
-}
-
-void WindowPlacement::finishRemap()
-{
-    if (!remapping)
-        return;
-    remapping = false;
-    letGoEnd.stop();
-    // Where no manager answers in time, the state the last one left is removed.
-    if (!window.isLetGo())
-        window.forgetManagerState();
-    window.showAgain();
-    handoverStep();
+    handover.restateUnder(place);
 }
 
 namespace {

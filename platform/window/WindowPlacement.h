@@ -12,7 +12,9 @@
 
 #include "platform/window/WindowFrame.h"
 #include "platform/window/FrameMemory.h"
+#include "platform/window/ManagerHandover.h"
 #include "platform/window/PlacedWindow.h"
+#include "platform/window/PlacementBounds.h"
 
 #include <chrono>
 #include <optional>
@@ -27,20 +29,7 @@ namespace platform {
 class WindowPlacement : public QObject {
     Q_OBJECT
 public:
-    // How long each step waits at most, on a loaded machine too.
-    struct Bounds {
-        // Managers answer within milliseconds; one that does not delays a first show by this.
-        std::chrono::milliseconds frameAnswer{1000};
-        // A window shown by an estimate watches this long for the frame drawn: managers draw it
-        // within milliseconds, on a loaded machine seconds later.
-        std::chrono::milliseconds frameDrawn{10000};
-        // A manager that goes, or one that takes over, may move the window this long after.
-        std::chrono::milliseconds handover{3000};
-        // A window mapped anew waits this long for the manager to let go of it.
-        std::chrono::milliseconds letGo{250};
-        // A place is restated at most this often.
-        std::chrono::milliseconds restateEvery{50};
-    };
+    using Bounds = PlacementBounds;
 
     // The window and the memory outlive the placement.
     WindowPlacement(PlacedWindow& window, FrameKind kind, FrameMemory& memory, Bounds bounds);
@@ -90,7 +79,6 @@ private:
     struct AskedMove {
         QPoint to, fromAsked, fromReported;
     };
-    enum class Handover { None, Keeping, Restating };
 
     WindowFrame estimateFor(ManagerId manager, bool mayAsk);
     std::optional<WindowFrame> frameNow(bool lastLook) const;
@@ -100,14 +88,6 @@ private:
     void moveByFrame(const QMargins& placedBy, const QMargins& drawn);
     void learnMapShift(const WindowFrame& seen);
     void trackManagedPlace();
-
-    void keepPlace();
-    void restateUnder(ManagerId manager);
-    void handoverStep();
-    void endHandover();
-    void restate();
-    void remap();
-    void finishRemap();
 
     PlacedWindow& window;
     const FrameKind kind;
@@ -135,14 +115,7 @@ private:
     // leaves the window at its frame's corner, or the next one puts it there.
     std::optional<QPoint> managedPlace;
     ManagerId managedBy = 0;
-
-    Handover handover = Handover::None;
-    QPoint handoverPlace;
-    QTimer handoverEnd;
-    QTimer restateLater;
-    std::chrono::steady_clock::time_point lastRestate;
-    bool remapping = false;
-    QTimer letGoEnd;
+    ManagerHandover handover;
 };
 
 // Passes the window system's notices about `window`'s native window (WindowManager.h), and every
