@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Sourced by tools/with-wm and tools/with-compositor, after shell-helpers.sh: what a desktop's
 # manager needs around it: a session bus and GNOME Shell's system bus of their own, the GNOME
-# managers' button layout, and GNOME Shell's overview closed. Defines functions only; what the
-# two that run a command start ends with that command.
+# managers' button layout, and GNOME Shell's overview closed. Defines functions only; the buses
+# they start end with the command they run.
 
 # Whether the session bus in DBUS_SESSION_BUS_ADDRESS is there and answers.
 bus_answers() {
@@ -11,11 +11,10 @@ bus_answers() {
             org.freedesktop.DBus.GetId >/dev/null 2>&1
 }
 
-# again_on_private_session_bus SCRIPT ARGS...: runs SCRIPT ARGS on a private session bus, whose
-# services keep their files out of the user's own, and exits with its status. xfwm4, KWin and
-# GNOME Shell read their settings over the session bus. SCRIPT's command gets the caller's own
-# settings folders back.
+# again_on_private_session_bus CMD...: runs CMD on a session bus of its own; exits with its status.
 again_on_private_session_bus() {
+    # xfwm4, KWin and GNOME Shell read their settings over the session bus; its services keep
+    # their files out of the user's own, and CMD's own command gets the caller's folders back.
     local bus_home bus_variables=() restore=() unset=() name status=0
     bus_home=$(mktemp -d "${TMPDIR:-/tmp}/korvello-wm-bus.XXXXXX")
     trap 'rm -rf "$bus_home"' EXIT
@@ -28,10 +27,9 @@ again_on_private_session_bus() {
     exit "$status"
 }
 
-# again_with_system_bus SCRIPT ARGS...: runs SCRIPT ARGS with a private system bus, with none of
-# the system's services, and exits with its status. GNOME Shell will not start without one, and
-# does without the services.
+# again_with_system_bus CMD...: runs CMD with a system bus of its own; exits with its status.
 again_with_system_bus() {
+    # GNOME Shell will not start without a system bus, and does without the system's services.
     local status=0
     system_bus=$(mktemp -d "${TMPDIR:-/tmp}/korvello-wm-system.XXXXXX")
     printf '%s\n' '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"' \
@@ -48,20 +46,19 @@ again_with_system_bus() {
     exit "$status"
 }
 
-# every_button CONFIG_DIR: metacity, mutter and GNOME Shell draw a close box alone on every window
-# by default; this layout, written into the settings folder CONFIG_DIR, draws every button a
-# window may have, the window menu, minimise and maximise too, so that what a window's hints take
-# away shows. It is read with GSETTINGS_BACKEND=keyfile.
+# every_button CONFIG_DIR: writes a title-bar layout with all buttons (GSETTINGS_BACKEND=keyfile).
 every_button() {
+    # metacity, mutter and GNOME Shell draw a close box alone by default; with the window menu,
+    # minimise and maximise too, what a window's hints take away shows.
     mkdir -p "$1/glib-2.0/settings"
     printf "[org/gnome/desktop/wm/preferences]\nbutton-layout='menu:minimize,maximize,close'\n" \
         >"$1/glib-2.0/settings/keyfile"
 }
 
-# close_overview: GNOME Shell starts in its overview, where a new window does not get the focus;
-# it is closed over the bus, as often as the start-up opens it again, until it stays closed for a
-# second (30 s at most).
+# close_overview: closes GNOME Shell's overview until it stays closed for a second (30 s at most).
 close_overview() {
+    # The shell starts in its overview, where a new window does not get the focus; its start-up
+    # may open it again.
     local closed_since=
     overview() {
         gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \

@@ -3,8 +3,7 @@
 # stopping processes, and private folders for the servers they start. Defines functions only;
 # starts nothing and leaves nothing behind. Safe under `set -euo pipefail` and under `set -u`.
 
-# _helpers_microseconds SECONDS: prints SECONDS (such as 5 or 2.5) in microseconds; fails, saying
-# so, on anything else.
+# _helpers_microseconds SECONDS: prints SECONDS (5, 2.5) in microseconds, or fails saying why.
 _helpers_microseconds() {
     if ! [[ $1 =~ ^([0-9]+)(\.([0-9]{1,6}))?$ ]]; then
         echo "shell-helpers: '$1' is no number of seconds" >&2
@@ -22,13 +21,13 @@ is_running() {
     [[ $stat != [ZX]* ]]
 }
 
-# wait_until SECONDS CONDITION...: runs CONDITION every 0.1 s until it succeeds (status 0), or
-# fails (status 1) once SECONDS have passed without; CONDITION runs at least once.
-# (EPOCHREALTIME, the clock, has the locale's decimal separator: its digits are microseconds.)
+# wait_until SECONDS CONDITION...: runs CONDITION each 0.1 s until it holds (0) or SECONDS pass (1).
 wait_until() {
     local limit deadline
     limit=$(_helpers_microseconds "$1") || return 2
     shift
+    # The clock, not a count of tries: a slow CONDITION does not stretch the bound. The digits
+    # of EPOCHREALTIME are microseconds; its separator is the locale's.
     deadline=$((${EPOCHREALTIME//[!0-9]/} + limit))
     until "$@"; do
         ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
@@ -36,8 +35,7 @@ wait_until() {
     done
 }
 
-# wait_while_running PID SECONDS CONDITION...: as wait_until, but gives up as soon as process PID
-# has ended (status 2): for a server that may die while it starts.
+# wait_while_running PID SECONDS CONDITION...: wait_until, that gives up (2) once process PID ends.
 wait_while_running() {
     local pid=$1 limit deadline
     limit=$(_helpers_microseconds "$2") || return 2
@@ -64,13 +62,11 @@ _helpers_any_running() {
 }
 _helpers_none_running() { ! _helpers_any_running "$@"; }
 
-# stop_processes SECONDS TARGET...: asks each TARGET, a PID or a whole process group -PGID, to end
-# (TERM, and CONT for one that is stopped, which heeds TERM only once it runs), kills with KILL
-# whatever still runs after SECONDS, and reaps those that are this shell's children. Always
-# succeeds.
+# stop_processes SECONDS TARGET...: ends each PID or process group -PGID, by KILL after SECONDS.
 stop_processes() {
     local limit=$1 target
     shift
+    # A stopped process heeds TERM only once it runs again.
     for target in "$@"; do
         kill -TERM -- "$target" 2>/dev/null || true
         kill -CONT -- "$target" 2>/dev/null || true
@@ -79,27 +75,19 @@ stop_processes() {
     for target in "$@"; do
         ! _helpers_any_running "$target" || kill -KILL -- "$target" 2>/dev/null || true
     done
+    # This shell's children leave no entry in its list of jobs.
     for target in "$@"; do
         wait "${target#-}" 2>/dev/null || true
     done
     return 0
 }
 
-# processes_with_environment ENTRY: prints the pid of every process whose environment holds
-# ENTRY (such as HOME=/tmp/x), one a line: what a server started, wherever it went since.
+# processes_with_environment ENTRY: prints the pid of each process whose environment holds ENTRY.
 processes_with_environment() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        grep -qsxzF -- "$1" "$environ" && echo "$pid"
-    done
-    return 0
+    { grep -lsxzF -- "$1" /proc/[0-9]*/environ || true; } | sed 's|^/proc/\([0-9]*\)/environ$|\1|'
 }
 
-# private_home DIR ARRAY: makes the folder DIR/home and sets the array named ARRAY to the
-# variables (for env) that make it a process's home, with its settings, caches, data and state
-# inside: none of the user's own files is read or written.
+# private_home DIR ARRAY: makes DIR/home; sets ARRAY to HOME and the XDG folders inside it, for env.
 private_home() {
     local -n _helpers_variables=$2
     mkdir -p "$1/home"
@@ -108,8 +96,7 @@ private_home() {
         XDG_STATE_HOME="$1/home/.local/state")
 }
 
-# private_runtime DIR: makes the folder DIR/runtime, private to its owner as a runtime folder
-# must be (mode 700), and prints its path.
+# private_runtime DIR: makes DIR/runtime, of mode 700 as a runtime folder must be; prints its path.
 private_runtime() {
     mkdir -p "$1"
     mkdir -m 700 "$1/runtime" 2>/dev/null || chmod 700 "$1/runtime"
