@@ -2,8 +2,8 @@
 // start to the window framed (through the windows before it, as a player reaches it), and from
 // there to the one move a form makes where the manager told no frame before the first show
 // (KWin). Run under a real X server (tools/with-xvfb); the bench starts each manager itself
-// (tools/with-wm; KWin's Wayland form headless, the game on its XWayland), and runs itself under
-// it, once per manager.
+// (tools/with-wm; KWin's Wayland form headless with tools/with-compositor, the game on its
+// XWayland), and runs itself under it, once per manager.
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
@@ -56,6 +56,16 @@ Placement watch(const QString& window)
     return placement;
 }
 
+// The command that starts the manager named as the tests name it: a -wayland name is that
+// desktop's compositor, as a Wayland session of its own.
+QStringList managerCommand(const QString& manager)
+{
+    const QString wayland = QStringLiteral("-wayland");
+    if (manager.endsWith(wayland))
+        return {QStringLiteral(KORVELLO_WITH_COMPOSITOR), manager.chopped(wayland.size())};
+    return {QStringLiteral(KORVELLO_WITH_WM), manager};
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -105,9 +115,10 @@ int main(int argc, char** argv)
     for (const char* manager : Managers) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        run.start(QStringLiteral(KORVELLO_WITH_WM),
-                  {QString::fromLatin1(manager), QString::fromLocal8Bit(argv[0]),
-                   QStringLiteral("--under-manager")});
+        QStringList arguments = managerCommand(QString::fromLatin1(manager));
+        const QString script = arguments.takeFirst();
+        run.start(script, arguments << QString::fromLocal8Bit(argv[0])
+                                    << QStringLiteral("--under-manager"));
         if (!run.waitForFinished(300000)) {
             run.kill();
             run.waitForFinished();

@@ -4,20 +4,14 @@
 # handed on to CMD as a terminal on the user's desktop hands them on. CMD must pass, and that Orca
 # must still be the same process afterwards, running, and have said nothing of what CMD did.
 set -euo pipefail
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvello-users-orca.XXXXXX")
 pids=()
+# Each ended in turn, the last started first.
 cleanup() {
-    local pid
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        stop_processes 5 "${pids[i]}"
     done
     rm -rf "$work"
 }
@@ -36,21 +30,22 @@ export DISPLAY=":$display"
 dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus" >/dev/null 2>&1 &
 pids+=($!)
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
-for _ in $(seq 100); do
+session_bus_answers() {
     dbus-send --session --dest=org.freedesktop.DBus --print-reply / org.freedesktop.DBus.GetId \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-mkdir -p "$work/home" "$work/prefs"
-user=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-    XDG_DATA_HOME="$work/home/.local/share" GSETTINGS_BACKEND=memory)
+        >/dev/null 2>&1
+}
+wait_until 10 session_bus_answers || true
+home_variables=()
+private_home "$work" home_variables
+mkdir -p "$work/prefs"
+user=(env "${home_variables[@]}" GSETTINGS_BACKEND=memory)
 "${user[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+accessibility_bus_answers() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+        >/dev/null 2>&1
+}
+wait_until 10 accessibility_bus_answers || true
 # Some desktops name the accessibility bus in the environment too.
 AT_SPI_BUS_ADDRESS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress | tr -d ' ')
@@ -70,12 +65,11 @@ alone=(unshare --pid --fork --mount-proc --kill-child)
 "${alone[@]}" "${user[@]}" orca -u "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
 namespace_pid=$!
 pids+=("$namespace_pid")
-for _ in $(seq 300); do
-    grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
-    kill -0 "$namespace_pid" 2>/dev/null || fail "the user's Orca did not start: $(cat "$work/orca.out")"
-    sleep 0.1
-done
-grep -q "SPEECH OUTPUT" "$log" || fail "the user's Orca said nothing within 30 s"
+orca_spoke() { grep -q "SPEECH OUTPUT" "$log" 2>/dev/null; }
+status=0
+wait_while_running "$namespace_pid" 30 orca_spoke || status=$?
+[ "$status" -ne 2 ] || fail "the user's Orca did not start: $(cat "$work/orca.out")"
+[ "$status" -eq 0 ] || fail "the user's Orca said nothing within 30 s"
 orca_pid=$(pgrep -P "$namespace_pid" -x orca) || fail "no Orca under unshare"
 # Ended before its namespace (unshare passes no signal on).
 pids+=("$orca_pid")

@@ -18,16 +18,12 @@ if [ -z "${KORVELLO_FROZEN_ROW:-}" ]; then
 fi
 
 row=$KORVELLO_FROZEN_ROW
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 . "$(dirname "$0")/../support/clicks.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill -CONT "$pid" 2>/dev/null
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
+    stop_processes 5 "${pids[@]}"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,11 +41,11 @@ if [ "$row" != no-bus ]; then
     pids+=("$launcher")
     # Asked only once it owns its name: a question before would have the session bus start
     # another launcher.
-    for _ in $(seq 100); do
+    launcher_named() {
         dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-        sleep 0.1
-    done
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+    }
+    wait_until 10 launcher_named
     address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
     [ -n "$address" ] || fail "the AT-SPI bus did not start"
@@ -77,13 +73,8 @@ registered() {
     done
     return 1
 }
-wait_registered() { # seconds
-    for _ in $(seq $(($1 * 10))); do
-        registered && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# wait_registered SECONDS: whether the program is on the AT-SPI bus within SECONDS.
+wait_registered() { wait_until "$1" registered; }
 
 case $row in
 daemon-*) kill -STOP "$daemon" ;;
@@ -123,10 +114,7 @@ launcher-stopped | daemon-never-answers | no-bus)
     sleep 0.3
     kill -0 "$pid" 2>/dev/null || fail "the program ended during a roll"
     kill -TERM "$pid"
-    for _ in $(seq 150); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end within 15 s of TERM"
+    program_ended() { ! is_running "$pid"; }
+    wait_until 15 program_ended || fail "the program did not end within 15 s of TERM"
     echo "PASS: $row: first window after $shown_ms ms; played to a roll and ended on TERM" ;;
 esac

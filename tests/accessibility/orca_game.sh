@@ -4,6 +4,7 @@
 # and the board's menu, and checks after every action what Orca said, from its log. GAME is the game with scripted dice: Ann throws two threes
 # (1000 points), Ben a one and a five (nothing). KORVELLO_ORCA_LANGUAGE=en: the game speaks English.
 set -euo pipefail
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 
 game=${1:?usage: orca_game.sh GAME}
 log=${KORVELLO_ORCA_LOG:?orca_game.sh: run it inside tools/with-orca}
@@ -47,15 +48,10 @@ fail() {
 # said_since N LINES...: waits up to 20 s until the utterances after the first N contain LINES
 # in this order, then for Orca to be quiet for a moment; prints what was said.
 said_since() {
-    local from=$1 heard
+    local from=$1
     shift
-    for _ in $(seq 200); do
-        heard=$(utterances | tail -n +$((from + 1)))
-        if contains_in_order "$heard" "$@"; then
-            break
-        fi
-        sleep 0.1
-    done
+    heard_in_order() { contains_in_order "$(utterances | tail -n +$((from + 1)))" "$@"; }
+    wait_until 20 heard_in_order "$@" || true
     local quiet_from
     quiet_from=$(count)
     sleep 0.6
@@ -138,10 +134,8 @@ click() {
 keys() { xdotool key --delay 100 "$@"; }
 type_text() { xdotool type --delay 100 "$1"; }
 wait_for_window() {
-    for _ in $(seq 100); do
-        [ -n "$(window "$1")" ] && return 0
-        sleep 0.1
-    done
+    has_window() { [ -n "$(window "$1")" ]; }
+    wait_until 10 has_window "$1" && return 0
     fail "no window $1"
     return 1
 }

@@ -4,10 +4,11 @@
 # program must write to stderr ("" for none); with no fonts at all the game is played to a roll.
 set -u
 program=$1
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 . "$(dirname "$0")/../support/clicks.sh"
 work=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -z "$pid" ] || stop_processes 5 "$pid"; rm -rf "$work"' EXIT
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -50,8 +51,7 @@ row() { # name expected-line font-folders...
     else
         echo "PASS: $name: \"${want:-nothing on stderr}\""
     fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    stop_processes 5 "$pid"
     pid=
 }
 

@@ -7,6 +7,7 @@
 set -u
 program=$(realpath "$1") sounds=$2
 wanted=$(dirname "$program")/$sounds/A_icon.wav
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 . "$(dirname "$0")/scratch.sh"
 . "$(dirname "$0")/../support/clicks.sh"
 mkdir "$work/empty"
@@ -26,28 +27,22 @@ PULSE_SERVER=unix:/nonexistent/korvello-test strace -f -qq -e trace=%file -o "$w
 child=$!
 # The program's own pid leads the trace: its first call is the exec of the program.
 pid=
-for _ in $(seq 100); do
+traced() {
     pid=$(head -n 1 "$work/trace" 2>/dev/null | cut -d ' ' -f 1)
-    [ -n "$pid" ] && break
-    sleep 0.1
-done
-[ -n "$pid" ] || fail "the program did not start"
+    [ -n "$pid" ]
+}
+wait_until 10 traced || fail "the program did not start"
 
 board=$(play_to_board "$pid") || fail "the program did not open its board"
 click "$board" "${first_die_button[@]}"
 
-for _ in $(seq 100); do
-    grep -aqF "openat(AT_FDCWD, \"$wanted\"" "$work/trace" && break
-    sleep 0.1
-done
+opened() { grep -aqF "openat(AT_FDCWD, \"$wanted\"" "$work/trace"; }
+wait_until 10 opened
 kill -TERM "$pid"
 # strace ends once every process it follows has ended; a process the program left behind (such
 # as a session bus autolaunched for it) would keep it waiting for good, so it gets 10 s.
-for _ in $(seq 100); do
-    kill -0 "$child" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$child" 2>/dev/null; then
+strace_ended() { ! is_running "$child"; }
+if ! wait_until 10 strace_ended; then
     left=$(grep -l "^TracerPid:[[:space:]]*$child\$" /proc/[0-9]*/status 2>/dev/null | cut -d / -f 3)
     echo "FAIL: the program ended, but strace still follows processes it left behind:"
     # shellcheck disable=SC2086 # one pid a word

@@ -6,6 +6,7 @@
 # (A percent sign is left out: GLib looks for the program before it reads the %% escape.)
 set -u
 build=$1 id=$2
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 . "$(dirname "$0")/scratch.sh"
 mkdir -m 700 "$work/runtime"
 mkdir "$work/empty"
@@ -42,15 +43,11 @@ for name in 'My Games' 'dollar$HOME' 'quote"d' 'back`quote' "apostrophe's"; do
     (cd "$work/empty" && PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
         XDG_RUNTIME_DIR="$work/runtime" gio launch "$entry" >"$work/launch.log" 2>&1)
     child=
-    for _ in $(seq 50); do
-        child=$(started "$program") && break
-        sleep 0.1
-    done
-    if [ -n "$child" ]; then
+    launched() { child=$(started "$program"); }
+    if wait_until 5 launched; then
         echo "PASS: under '$name' the launcher started the program by $(grep '^Exec=' "$entry")"
-        kill "$child"
         # Gone, or a zombie that whoever adopted it has yet to reap: either way no longer running.
-        while [ "/proc/$child/exe" -ef "$program" ]; do sleep 0.05; done
+        stop_processes 5 "$child"
         child=
     else
         echo "FAIL: under '$name' the launcher did not start $program; its entry has" \

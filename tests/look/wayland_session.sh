@@ -3,6 +3,7 @@
 # where its windows land where it places them; without it, natively and silently; a platform the
 # user names wins. PROBE prints the platform the program's start-up got; GAME is the program.
 set -u
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 probe=$1 game=$2
 failures=0
 
@@ -35,7 +36,6 @@ else
     cat "$err"
     failures=$((failures + 1))
 fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+stop_processes 5 "$pid"
 rm -f "$err"
 exit "$failures"

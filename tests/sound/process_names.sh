@@ -5,9 +5,10 @@
 # own, "korvello-sound".
 set -u
 program=$1
+. "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 . "$(dirname "$0")/../support/clicks.sh"
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null' EXIT
+trap '[ -z "$pid" ] || stop_processes 5 "$pid"' EXIT
 fail() {
     echo "FAIL: $*"
     for task in /proc/"$pid"/task/*; do echo "  thread ${task##*/}: $(cat "$task/comm")"; done

@@ -1,19 +1,17 @@
 # Sourced by tests that play the real program on the X server in DISPLAY.
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/shell-helpers.sh"
 
 # next_window PID PREVIOUS: prints the program's one visible window once it is another than
 # PREVIOUS; fails after 20 s (times the build's KORVELLO_TEST_TIME_FACTOR), long past when a
 # loaded machine shows it.
 next_window() {
     local window
-    for _ in $(seq $((200 * ${KORVELLO_TEST_TIME_FACTOR:-1}))); do
+    another_window() {
         window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
-        if [ -n "$window" ] && [ "$window" != "$2" ]; then
-            echo "$window"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+        [ -n "$window" ] && [ "$window" != "$2" ]
+    }
+    wait_until $((20 * ${KORVELLO_TEST_TIME_FACTOR:-1})) another_window "$1" "$2" || return 1
+    echo "$window"
 }
 
 # click WINDOW X Y: clicks at X, Y pixels from the window's top left (15 twips a pixel).

@@ -1,6 +1,7 @@
 #pragma once
-// The window manager the test runs under (tools/with-wm names it in KORVELLO_WM), what it is known
-// to draw and allow by its own policy, and the game's windows and controls by their names.
+// The window manager the test runs under (tools/with-wm or tools/with-compositor names it in
+// KORVELLO_WM), what it is known to draw and allow by its own policy, and the game's windows and
+// controls by their names.
 
 #include "app/Program.h"
 #include "wm/XClient.h"
