@@ -61,6 +61,7 @@ struct Policy {
     bool menuOnRightClick;        // opens its window menu on a right click in any title bar
     bool drawsEveryButton = true; // on a window of its own kind, as the settings ask
     bool drawsMinimise = false;   // on every window, whether or not the manager allows it
+    bool listsActions = true;     // lists the actions it allows (_NET_WM_ALLOWED_ACTIONS)
 };
 inline const std::map<QString, Policy> policies = {
     // The window-menu icon and the close box on every titled window; minimise and maximise on a
@@ -84,6 +85,9 @@ inline const std::map<QString, Policy> policies = {
     // reads moving, resizing and closing from the Motif hints, not minimising. The about box is a
     // utility window over the board, which it does not minimise; the names and rules windows,
     // transient for the program and nothing shown, it minimises whatever their type.
+    // A title bar with the caption alone on every window, and no list of allowed actions: a
+    // tiling manager's keys do the rest. Any window closes by them.
+    {QStringLiteral("i3"), {0, 0, 0, 0, 0, true, false, false, false, false, false, false, false}},
     {QStringLiteral("kwin"), {1, 1, 1, 2, 1, false, true, true, false, true}},
     {QStringLiteral("kwin-wayland"), {1, 1, 1, 2, 1, false, true, true, false, true}},
 };

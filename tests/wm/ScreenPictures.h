@@ -79,7 +79,7 @@ inline Buttons buttonsOf(xcb_window_t window)
     // (not one flat colour) and the same for five grabs in a row. mutter, compositing, and KWin
     // on a busy machine draw a frame's buttons a moment late.
     QRect outer = xclient::outerFrame(window);
-    std::vector<uint32_t> extents = xclient::items(window, "_NET_FRAME_EXTENTS");
+    std::vector<uint32_t> extents = xclient::frameExtents(window);
     if (extents.size() != 4)
         return {};
     const auto grab = [&] {
@@ -96,7 +96,7 @@ inline Buttons buttonsOf(xcb_window_t window)
     for (int i = 0, same = 0; i < 60 && same < 5; ++i) {
         QTest::qWait(100);
         const QRect nowOuter = xclient::outerFrame(window);
-        const std::vector<uint32_t> nowExtents = xclient::items(window, "_NET_FRAME_EXTENTS");
+        const std::vector<uint32_t> nowExtents = xclient::frameExtents(window);
         const bool stood = nowOuter == outer && nowExtents == extents;
         outer = nowOuter;
         extents = nowExtents;

@@ -3,12 +3,14 @@
 // tests that run the program under a real window manager. Uses the program's own connection: to
 // the X server it is one more client request like any other.
 
+#include "platform/window/XConnection.h"
 #include "support/HangBound.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPoint>
@@ -36,11 +38,7 @@ inline xcb_window_t root()
 
 inline xcb_atom_t atom(const char* name)
 {
-    auto cookie = xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return result;
+    return platform::x11::atom(name);
 }
 
 inline QByteArray atomName(xcb_atom_t a)
@@ -57,16 +55,7 @@ inline QByteArray atomName(xcb_atom_t a)
 // A property of 32-bit items as the X server holds it; empty when the window has none.
 inline std::vector<uint32_t> items(xcb_window_t window, const char* name)
 {
-    auto cookie =
-        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
-    std::vector<uint32_t> result;
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        result.assign(data, data + reply->value_len);
-    }
-    free(reply);
-    return result;
+    return platform::x11::items(connection(), window, atom(name), XCB_GET_PROPERTY_TYPE_ANY);
 }
 
 // The atoms of a list property by name, e.g. "_NET_WM_ACTION_CLOSE".
@@ -81,45 +70,57 @@ inline QByteArrayList atomNames(xcb_window_t window, const char* name)
 // A text property as the X server holds it (8-bit items), empty where it is not set.
 inline QByteArray textOf(xcb_window_t window, const char* name)
 {
-    auto cookie =
-        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
-    QByteArray text;
-    if (reply && reply->format == 8)
-        text = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                          xcb_get_property_value_length(reply));
-    free(reply);
-    return text;
+    return platform::x11::bytes(connection(), window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 256)
+        .value_or(QByteArray());
 }
 
 // The window holding the window: the manager's frame, or the root.
 inline xcb_window_t parentOf(xcb_window_t window)
 {
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
-    const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
-    free(tree);
-    return parent;
+    const auto tree = platform::x11::treeOf(connection(), window);
+    return tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Where the client area stands on the root window; nothing where the window is gone.
+inline std::optional<QRect> clientOnRoot(xcb_window_t window)
+{
+    const auto at = platform::x11::placeOnRoot(connection(), window, root());
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);
+    std::optional<QRect> client;
+    if (at && geometry)
+        client = QRect(*at, QSize(geometry->width, geometry->height));
+    free(geometry);
+    return client;
+}
+
+// The frame around a window, left, right, top and bottom, as the manager states it
+// (_NET_FRAME_EXTENTS), or, for one that states none (i3), as its frame window (the window's
+// ancestor just below the root) stands around the client; empty until it has framed the window.
+inline std::vector<uint32_t> frameExtents(xcb_window_t window)
+{
+    if (auto stated = items(window, "_NET_FRAME_EXTENTS"); stated.size() == 4)
+        return stated;
+    xcb_window_t frame = window;
+    while (parentOf(frame) != root() && parentOf(frame) != XCB_WINDOW_NONE)
+        frame = parentOf(frame);
+    const auto client = clientOnRoot(window);
+    const auto outer = platform::x11::outerOnRoot(connection(), frame, root());
+    if (frame == window || !client || !outer || !outer->contains(*client))
+        return {};
+    return {uint32_t(client->left() - outer->left()), uint32_t(outer->right() - client->right()),
+            uint32_t(client->top() - outer->top()), uint32_t(outer->bottom() - client->bottom())};
 }
 
 // The outer frame as the window manager drew it: the client area on the root window, grown by
-// _NET_FRAME_EXTENTS. Empty until the manager has framed the window.
+// its frame. Empty until the manager has framed the window.
 inline QRect outerFrame(xcb_window_t window)
 {
-    const auto extents = items(window, "_NET_FRAME_EXTENTS");
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-        connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr);
-    QRect outer;
-    if (extents.size() == 4 && geometry && at) {
-        const QRect client(at->dst_x, at->dst_y, geometry->width, geometry->height);
-        outer =
-            client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
-    }
-    free(geometry);
-    free(at);
-    return outer;
+    const auto extents = frameExtents(window);
+    const auto client = clientOnRoot(window);
+    if (extents.size() != 4 || !client)
+        return QRect();
+    return client->adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
 inline xcb_window_t inputFocus()

@@ -43,7 +43,7 @@ void WindowManagerTest::outerFrameCentred()
         // Viewable, and away from the screen's corner: KWin sets the frame, and may show the
         // window at the corner, a moment before it has placed the window.
         const QRect outer = outerFrame(idOf(form));
-        const auto extents = items(idOf(form), "_NET_FRAME_EXTENTS");
+        const auto extents = frameExtents(idOf(form));
         const bool atCorner =
             extents.size() == 4 && outer.topLeft() == QPoint(-int(extents[0]), -int(extents[2]));
         if (!outer.isEmpty() && viewable(idOf(form)) && !atCorner)

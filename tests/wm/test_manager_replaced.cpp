@@ -218,7 +218,7 @@ private slots:
             // A moment for the program to answer the new manager.
             QTest::qWait(300);
             // The frame the new manager drew, where the one before was gone.
-            const auto extents = items(window, "_NET_FRAME_EXTENTS");
+            const auto extents = frameExtents(window);
             QVERIFY2(extents.size() == 4 && extents[2] >= 15, name);
             const QPoint place = clientPlace(window), wanted = isBoard ? boardPlace : boxPlace;
             qInfo("%s: client area at %d,%d, before %d,%d; frame top %u; allows %s", name,
@@ -259,7 +259,7 @@ private slots:
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("duringSettlement");
         for (const char* manager :
-             {"openbox", "xfwm4", "metacity", "kwin", "mutter", "gnome-shell"})
+             {"openbox", "xfwm4", "metacity", "i3", "kwin", "mutter", "gnome-shell"})
             for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGKILL, "SIGKILL"}})
                 for (const bool during : {false, true})
                     QTest::addRow("%s, %s, %s", manager, name,

@@ -45,14 +45,18 @@ void WindowManagerTest::hintsAndAllowedActions()
     qInfo("%s under %s, typed %s, allows %s", qPrintable(window), qPrintable(manager()),
           atomNames(idOf(form), "_NET_WM_WINDOW_TYPE").join(' ').constData(),
           actions.join(' ').constData());
-    QVERIFY(actions.contains("_NET_WM_ACTION_MOVE"));
-    for (const char* never :
-         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
-        QVERIFY2(!actions.contains(never), never);
     const Policy& policy = policies.at(manager());
-    QCOMPARE(actions.contains("_NET_WM_ACTION_MINIMIZE"), mayMinimise(policy, window));
-    const bool mayClose = closeBox || policy.boardMayClose;
-    QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
+    if (policy.listsActions) {
+        QVERIFY(actions.contains("_NET_WM_ACTION_MOVE"));
+        for (const char* never : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                  "_NET_WM_ACTION_RESIZE"})
+            QVERIFY2(!actions.contains(never), never);
+        QCOMPARE(actions.contains("_NET_WM_ACTION_MINIMIZE"), mayMinimise(policy, window));
+        const bool mayClose = closeBox || policy.boardMayClose;
+        QCOMPARE(actions.contains("_NET_WM_ACTION_CLOSE"), mayClose);
+    } else {
+        QVERIFY(actions.isEmpty());
+    }
 
     // The board is listed in the task bar and among the windows Alt+Tab offers, as the
     // manager keeps its states (the side windows ask to stay out; mutter lists them all the
@@ -126,7 +130,7 @@ void WindowManagerTest::rightClickInTheTitleBar()
                                      .arg(describe(standing), describe(seen))));
     QVERIFY(!keyboardHeldElsewhere());
     const QRect outer = outerFrame(idOf(board));
-    const int top = int(items(idOf(board), "_NET_FRAME_EXTENTS").at(2));
+    const int top = int(frameExtents(idOf(board)).at(2));
     clickAt(QPoint(outer.x() + outer.width() / 2, outer.y() + top / 2), 3);
     // A grab asked for before a menu opens is let go at once; the menu's own holds. One that
     // should open has long in 15 s, however loaded the machine; one that should not would have
