@@ -332,7 +332,10 @@ std::optional<QMargins> askFrame(const QWidget& window, std::chrono::millisecond
     if (!own)
         return std::nullopt;
 
-    // Heard on a connection of the wait's own, which listens to the window's properties.
+    // Heard on a connection of the wait's own, which listens to the window's properties; what
+    // it heard after an earlier wait is of no interest now.
+    while (xcb_generic_event_t* stale = xcb_poll_for_event(own))
+        free(stale);
     const uint32_t listen = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(own, x->id, XCB_CW_EVENT_MASK, &listen);
     xcb_client_message_event_t message{};

@@ -4,10 +4,9 @@
 
 #include "app/Module.h"
 #include "look/OpenWindow.h"
+#include "platform/window/XConnection.h"
 #include "support/TestMain.h"
 
-#include <cstring>
-#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
 #include <vector>
 #include <xcb/xcb.h>
@@ -23,33 +22,28 @@ enum : uint32_t { MinSize = 16, MaxSize = 32 };
 
 xcb_connection_t* connection()
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
+    const auto x = platform::x11::display();
+    return x ? x->connection : nullptr;
 }
 
 xcb_atom_t atom(const char* name)
 {
-    auto cookie = xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return result;
+    return platform::x11::atom(name);
 }
 
 // A property of 32-bit items as the X server holds it; empty when the window has none.
 std::vector<uint32_t> xProperty(QWidget& window, const char* name)
 {
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    auto cookie =
-        xcb_get_property(connection(), 0, id, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
-    std::vector<uint32_t> items;
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        items.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    return items;
+    return platform::x11::items(connection(), platform::x11::idOf(window), atom(name),
+                                XCB_GET_PROPERTY_TYPE_ANY);
+}
+
+// A text property as the X server holds it.
+QByteArray xText(QWidget& window, const char* name)
+{
+    return platform::x11::bytes(connection(), platform::x11::idOf(window), atom(name),
+                                XCB_GET_PROPERTY_TYPE_ANY)
+        .value_or(QByteArray());
 }
 
 int countOf(const std::vector<uint32_t>& items, uint32_t item)
@@ -101,6 +95,33 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(countOf(xProperty(box, "_NET_WM_STATE"), atom("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+    }
+
+    // Closed by its close box, the statistics window loses its native window (Qt destroys it),
+    // and F2 shows it in a new one: that one asks for the same as the first.
+    void statisticsShownAgainAfterItsCloseBox()
+    {
+        Program program;
+        platform::Form& window = look::openWindow(program, QStringLiteral("Statistics"));
+        const xcb_window_t first = static_cast<xcb_window_t>(window.winId());
+        const auto hints = [&window] {
+            return std::vector<std::vector<uint32_t>>{
+                xProperty(window, "_MOTIF_WM_HINTS"), xProperty(window, "_NET_WM_WINDOW_TYPE"),
+                xProperty(window, "_NET_WM_STATE")};
+        };
+        const auto asked = hints();
+        const QByteArray tie = xText(window, "_GTK_APPLICATION_ID");
+        QVERIFY(!asked[0].empty());
+        QCOMPARE(tie, QByteArray(KORVELLO_APP_ID));
+        window.windowHandle()->close();
+        QTRY_VERIFY(!window.isVisible());
+        program.mainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&*program.mainForm));
+        QTest::keyClick(&*program.mainForm, Qt::Key_F2);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(static_cast<xcb_window_t>(window.winId()) != first);
+        QCOMPARE(hints(), asked);
+        QCOMPARE(xText(window, "_GTK_APPLICATION_ID"), tie);
     }
 
     // The smallest and largest size are both the client area in device pixels.

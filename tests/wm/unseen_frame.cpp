@@ -11,13 +11,7 @@
 #include <QtTest>
 
 using namespace xclient;
-
-namespace {
-xcb_window_t idOf(const QWidget& window)
-{
-    return static_cast<xcb_window_t>(window.winId());
-}
-} // namespace
+using platform::x11::idOf;
 
 class UnseenFrameTest : public QObject {
     Q_OBJECT
