@@ -108,14 +108,15 @@ void WindowPlacement::beforeShow()
     // asked for the place less that shift.
     const QPoint shift = memory.mapShift(window.manager());
     mappedAt = meant - shift;
-    if (!shift.isNull())
+    if (!shift.isNull()) {
         placeClient(mappedAt);
-    // A manager may have left a window it took off the screen elsewhere (metacity, at its
-    // frame's corner), and the toolkit sends nothing for a place it believes unchanged.
-    else if (shownBefore)
-        window.restatePlace(meant);
-    if (!shift.isNull())
+        // For the program the window stands where it is meant to, until the manager tells.
         moveAsked = AskedMove{meant, mappedAt, mappedAt};
+    } else if (shownBefore) {
+        // A manager may have left a window it took off the screen elsewhere (metacity, at its
+        // frame's corner), and the toolkit sends nothing for a place it believes unchanged.
+        window.restatePlace(meant);
+    }
 }
 
 void WindowPlacement::afterShow()
