@@ -278,8 +278,9 @@ std::optional<QMargins> seenFrame(const QWidget& window)
     const auto x = xWindow(window);
     if (!x)
         return std::nullopt;
+    // A manager sizes its frame around the window before it shows them.
     const auto frame = frameWindowOf(*x);
-    if (!frame)
+    if (!frame || x11::mapStateOf(x->connection, x->id) != x11::MapState::Viewable)
         return std::nullopt;
     const auto outer = x11::outerOnRoot(x->connection, *frame, x->root);
     const auto client = x11::placeOnRoot(x->connection, x->id, x->root);
@@ -403,7 +404,7 @@ void mapIfLeftUnmapped(QWidget& window)
     const auto x = xWindow(window);
     if (!x || checkWindow({x->connection, x->root}) != XCB_WINDOW_NONE)
         return;
-    if (x11::isMapped(x->connection, x->id) == false) {
+    if (x11::mapStateOf(x->connection, x->id) == x11::MapState::Unmapped) {
         xcb_map_window(x->connection, x->id);
         xcb_flush(x->connection);
     }

@@ -30,7 +30,8 @@ bool managerStatesFrames();
 // askFrame, if any.
 std::optional<QMargins> statedFrame(const QWidget& window);
 // The frame as it stands around the window, measured from the manager's frame window (the
-// window's ancestor just below the root), in logical pixels; nothing where it is not framed.
+// window's ancestor just below the root), in logical pixels; nothing where it is not framed or
+// not yet shown in its frame (a manager sizes the frame before it shows it).
 std::optional<QMargins> seenFrame(const QWidget& window);
 // Whether a manager (or a client drawing frames for one) holds the window in a frame: X11, its
 // parent is not the root.

@@ -86,8 +86,11 @@ void WindowPlacement::placeClient(QPoint client)
     const QPoint asked = lastAsked.value_or(reported);
     window.moveClient(client);
     lastAsked = client;
-    // After the move: the toolkit reports it at once, before the manager has taken it.
-    if (window.isShown() && (client != reported || client != asked))
+    // After the move: the toolkit reports it at once, before the manager has taken it. A hidden
+    // window stands where the toolkit has it.
+    if (!window.isShown())
+        moveAsked.reset();
+    else if (client != reported || client != asked)
         moveAsked = AskedMove{client, asked, reported};
 }
 

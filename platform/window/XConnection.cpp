@@ -232,13 +232,15 @@ void hearAlso(xcb_connection_t* connection, xcb_window_t window, uint32_t eventM
     }
 }
 
-std::optional<bool> isMapped(xcb_connection_t* connection, xcb_window_t window)
+std::optional<MapState> mapStateOf(xcb_connection_t* connection, xcb_window_t window)
 {
     const auto attributes = answer(xcb_get_window_attributes_reply, connection,
                                    xcb_get_window_attributes(connection, window));
     if (!attributes)
         return std::nullopt;
-    return attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    return attributes->map_state == XCB_MAP_STATE_VIEWABLE     ? MapState::Viewable
+           : attributes->map_state == XCB_MAP_STATE_UNVIEWABLE ? MapState::Unviewable
+                                                               : MapState::Unmapped;
 }
 
 } // namespace platform::x11

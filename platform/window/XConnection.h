@@ -66,7 +66,8 @@ std::optional<QRect> outerOnRoot(xcb_connection_t* connection, xcb_window_t wind
 // Adds to the events this connection hears of the window, keeping those it hears already.
 void hearAlso(xcb_connection_t* connection, xcb_window_t window, uint32_t eventMask);
 
-// Whether the window is mapped (viewable or not); nothing where it is gone.
-std::optional<bool> isMapped(xcb_connection_t* connection, xcb_window_t window);
+// Whether the window is mapped, and viewable (mapped, its ancestors too); nothing where it is gone.
+enum class MapState { Unmapped, Unviewable, Viewable };
+std::optional<MapState> mapStateOf(xcb_connection_t* connection, xcb_window_t window);
 
 } // namespace platform::x11

@@ -56,6 +56,13 @@ public:
             stated = behaviour.drawn;
         report(place);
     }
+    // The toolkit hides the window: the manager lets go of it and takes away its frame.
+    void hide()
+    {
+        shown = false;
+        framed = false;
+        stated.reset();
+    }
     // The frame drawn a moment after the window was framed (a frames client of its own).
     void stateLateFrame() { stated = behaviour.drawn; }
     // The manager goes: the window comes back to the root at its frame's corner, or where its
@@ -112,10 +119,12 @@ public:
     {
         moves += shown;
         requested = to;
-        // The toolkit reports its own move at once, before the manager has taken it.
-        report(to);
+        // The toolkit has its own move at once, and tells of it at once where the window is
+        // shown, before the manager has taken it; a hidden one's it tells when it is shown.
+        reported = to;
         if (!shown)
             return;
+        heard(to);
         const QPoint before = place;
         place = to;
         if (behaviour.reportsLate && std::exchange(reportLate, false))

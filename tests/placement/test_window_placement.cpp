@@ -134,6 +134,32 @@ private slots:
         }
     }
 
+    // A window hidden, placed anew (the about box over a board that was dragged) and shown
+    // again stands where it was placed the second time.
+    void placedAnewWhileHidden_data()
+    {
+        QTest::addColumn<Behaviour>("behaviour");
+        QTest::newRow("keeps the place asked")
+            << Behaviour{.answer = Drawn, .drawn = Drawn};
+        QTest::newRow("maps its frame corner where asked")
+            << Behaviour{.answer = {}, .drawn = Drawn, .states = false, .mapsByCorner = true};
+    }
+    void placedAnewWhileHidden()
+    {
+        QFETCH(Behaviour, behaviour);
+        FrameMemory memory;
+        Window window(Manager, behaviour, memory);
+        window.show(behaviour);
+        window.manager.hide();
+        const QPoint elsewhere(100, 200);
+        window.placement.placeOuterLeft(elsewhere.x());
+        window.placement.placeOuterTop(elsewhere.y());
+        window.show(behaviour);
+        QTest::qWait(500);
+        QCOMPARE(window.outerOnScreen().topLeft(), elsewhere);
+        QCOMPARE(window.placement.clientPlace(), window.manager.clientPlace());
+    }
+
     // With no manager a shown window has nothing to wait for: no question is asked of the
     // window system once it is shown, and it stands where it was placed.
     void noManagerNoWatch()
