@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int Rounds = 5;
-const char* const Managers[] = {"openbox", "xfwm4", "metacity", "kwin", "kwin-wayland"};
+const char* const Managers[] = {"openbox", "xfwm4", "metacity", "i3", "kwin", "kwin-wayland"};
 const char* const Windows[] = {"StartUp", "Orientation", "MainForm"};
 
 struct Placement {
@@ -40,7 +40,7 @@ Placement watch(const QString& window)
     QPoint last;
     while (clock.elapsed() < 2000) {
         const QRect outer = outerFrame(wm::idOf(form));
-        const auto extents = items(wm::idOf(form), "_NET_FRAME_EXTENTS");
+        const auto extents = frameExtents(wm::idOf(form));
         const bool atCorner =
             extents.size() == 4 && outer.topLeft() == QPoint(-int(extents[0]), -int(extents[2]));
         if (!outer.isEmpty() && viewable(wm::idOf(form)) && !atCorner) {
