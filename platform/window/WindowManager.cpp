@@ -1,8 +1,10 @@
 #include "platform/window/WindowManager.h"
 
+#include "platform/window/FrameReading.h"
 #include "platform/window/XConnection.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <poll.h>
 #include <QAbstractNativeEventFilter>
@@ -51,21 +53,35 @@ bool supports(const x11::Display& x, const char* name)
     return std::find(supported.begin(), supported.end(), atom(name)) != supported.end();
 }
 
-// _NET_FRAME_EXTENTS holds device pixels: left, right, top, bottom.
-std::optional<QMargins> extentsIn(const QWidget& window, const std::vector<uint32_t>& extents)
+// A frame read from the X server that makes none is said once, and taken as none.
+void sayOnce(bool& said, const char* what)
 {
-    if (extents.size() != 4)
-        return std::nullopt;
-    const qreal ratio = window.devicePixelRatioF();
-    const auto logical = [ratio](uint32_t v) { return qRound(v / ratio); };
-    return QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
-                    logical(extents[3]));
+    if (!std::exchange(said, true))
+        std::fprintf(stderr, "korvello: %s; taken as no frame\n", what);
 }
 
+QMargins inLogicalPixels(const QWidget& window, const FrameSides& device)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](int v) { return qRound(v / ratio); };
+    return QMargins(logical(device.left), logical(device.top), logical(device.right),
+                    logical(device.bottom));
+}
+
+// _NET_FRAME_EXTENTS, in logical pixels; nothing where the window has none.
 std::optional<QMargins> extentsOf(const QWidget& window, const XWindow& x)
 {
-    return extentsIn(window, x11::items(x.connection, x.id, atom("_NET_FRAME_EXTENTS"),
-                                        XCB_ATOM_CARDINAL, 4));
+    const auto items =
+        x11::items(x.connection, x.id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (items.empty())
+        return std::nullopt;
+    const std::optional<FrameSides> sides = frameFromExtents(items.data(), items.size());
+    if (!sides) {
+        static bool said = false;
+        sayOnce(said, "the window manager's frame extents make no frame");
+        return std::nullopt;
+    }
+    return inLogicalPixels(window, *sides);
 }
 
 // The frame window: the window's ancestor just below the root; nothing where it is the root's
@@ -283,17 +299,19 @@ std::optional<QMargins> seenFrame(const QWidget& window)
     if (!frame || x11::mapStateOf(x->connection, x->id) != x11::MapState::Viewable)
         return std::nullopt;
     const auto outer = x11::outerOnRoot(x->connection, *frame, x->root);
-    const auto client = x11::placeOnRoot(x->connection, x->id, x->root);
+    const auto client = x11::outerOnRoot(x->connection, x->id, x->root);
     if (!outer || !client)
         return std::nullopt;
-    const qreal ratio = window.devicePixelRatioF();
-    const QSize size = window.size() * ratio;
-    const QMargins device(client->x() - outer->left(), client->y() - outer->top(),
-                          outer->right() - (client->x() + size.width() - 1),
-                          outer->bottom() - (client->y() + size.height() - 1));
-    const auto logical = [ratio](int v) { return qRound(v / ratio); };
-    return QMargins(logical(device.left()), logical(device.top()), logical(device.right()),
-                    logical(device.bottom()));
+    const auto box = [](const QRect& r) {
+        return RootBox{r.x(), r.y(), r.width(), r.height()};
+    };
+    const std::optional<FrameSides> sides = frameAround(box(*outer), box(*client));
+    if (!sides) {
+        static bool said = false;
+        sayOnce(said, "the window manager's frame window makes no frame around a window");
+        return std::nullopt;
+    }
+    return inLogicalPixels(window, *sides);
 }
 
 bool isFramed(const QWidget& window)
@@ -390,9 +408,10 @@ void restatePlace(QWidget& window, QPoint clientArea)
                          hints.size() >= 18 && (hints[0] & WinGravityFlag) &&
                          hints[17] == NorthWest;
     const auto extents =
-        x11::items(x->connection, x->id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
-    const QPoint frame =
-        byFrame && extents.size() == 4 ? QPoint(int(extents[0]), int(extents[2])) : QPoint();
+        x11::items(x->connection, x->id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const std::optional<FrameSides> sides =
+        byFrame ? frameFromExtents(extents.data(), extents.size()) : std::nullopt;
+    const QPoint frame = sides ? QPoint(sides->left, sides->top) : QPoint();
     const uint32_t place[2] = {static_cast<uint32_t>(qRound(clientArea.x() * ratio) - frame.x()),
                                static_cast<uint32_t>(qRound(clientArea.y() * ratio) - frame.y())};
     xcb_configure_window(x->connection, x->id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# run_fuzzer.sh FUZZER SOUND_DIR REGRESSIONS_DIR: fuzzes for KORVELLO_FUZZ_SECONDS (60 unless
-# set), seeded with the game's sounds and the regression files. A crash is kept in the build
-# tree; copy it into REGRESSIONS_DIR so that it is replayed by every run from then on.
+# run_fuzzer.sh FUZZER REGRESSIONS_DIR [SEED_DIR...]: fuzzes for KORVELLO_FUZZ_SECONDS (60 unless
+# set), seeded with the regression files and the seeds. A crash is kept in the build tree; copy it
+# into REGRESSIONS_DIR so that it is replayed by every run from then on.
 set -euo pipefail
-fuzzer=$1 sounds=$2 regressions=$3
+fuzzer=$1
+shift
 seconds=${KORVELLO_FUZZ_SECONDS:-60}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
-cp "$sounds"/*.wav "$regressions"/* "$work/corpus/" 2>/dev/null || true
+for dir in "$@"; do
+    cp "$dir"/* "$work/corpus/" 2>/dev/null || true
+done
 
 artifacts="$(dirname "$fuzzer")/fuzz-artifacts/"
 mkdir -p "$artifacts"
