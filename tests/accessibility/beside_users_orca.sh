@@ -75,12 +75,14 @@ orca_pid=$(pgrep -P "$namespace_pid" -x orca) || fail "no Orca under unshare"
 pids+=("$orca_pid")
 # Whatever it says at start, it has said once it has been quiet for a while.
 said() { grep -c "SPEECH OUTPUT" "$log" || true; }
-before=$(said)
-sleep 2
-while [ "$(said)" != "$before" ]; do
+quiet_for_a_while() {
+    local before
     before=$(said)
     sleep 2
-done
+    [ "$(said)" = "$before" ]
+}
+wait_until 30 quiet_for_a_while || fail "the user's Orca did not fall quiet within 30 s"
+before=$(said)
 pgrep -u "$(id -u)" -x orca | grep -qx "$orca_pid" || fail "the user's Orca is not seen as an Orca of the user's"
 
 # A process is the same one while its pid and its start time (field 22 of its stat) are.

@@ -52,13 +52,13 @@ said_since() {
     shift
     heard_in_order() { contains_in_order "$(utterances | tail -n +$((from + 1)))" "$@"; }
     wait_until 20 heard_in_order "$@" || true
-    local quiet_from
-    quiet_from=$(count)
-    sleep 0.6
-    while [ "$(count)" != "$quiet_from" ]; do
-        quiet_from=$(count)
+    quiet_for_a_moment() {
+        local before
+        before=$(count)
         sleep 0.6
-    done
+        [ "$(count)" = "$before" ]
+    }
+    wait_until 20 quiet_for_a_moment || true
     utterances | tail -n +$((from + 1))
 }
 
