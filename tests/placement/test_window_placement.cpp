@@ -36,9 +36,9 @@ struct Window {
     ScriptedManager manager;
     WindowPlacement placement;
 
-    Window(ManagerId id, const Behaviour& behaviour, FrameMemory& memory)
+    Window(ManagerId id, const Behaviour& behaviour)
         : manager(id, behaviour, Client),
-          placement(manager, FrameKind::WithoutCloseBox, memory, quickBounds())
+          placement(manager, FrameKind::WithoutCloseBox, FrameMemory::program(), quickBounds())
     {
         manager.heard = [this](QPoint at) { placement.heardAt(at); };
         placement.learnFrameBeforeShow();
@@ -84,6 +84,9 @@ QString describe(const QRect& r)
 class WindowPlacementTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each case starts as the program does, knowing no manager's frames yet.
+    void init() { FrameMemory::program().forget(); }
+
     // The first window of its kind may move once, when the frame drawn differs from the one it
     // was placed by; the next one of the kind is placed by what the first learnt and never moves.
     void centredByTheFrameDrawn_data()
@@ -113,9 +116,8 @@ private slots:
         QFETCH(Behaviour, behaviour);
         QFETCH(int, firstMoves);
         QFETCH(bool, byFrameDrawn);
-        FrameMemory memory;
         for (const int round : {1, 2}) {
-            Window window(Manager, behaviour, memory);
+            Window window(Manager, behaviour);
             window.show(behaviour);
             // Past the watch's bound: nothing moves any more.
             QTest::qWait(500);
@@ -147,8 +149,7 @@ private slots:
     void placedAnewWhileHidden()
     {
         QFETCH(Behaviour, behaviour);
-        FrameMemory memory;
-        Window window(Manager, behaviour, memory);
+        Window window(Manager, behaviour);
         window.show(behaviour);
         window.manager.hide();
         const QPoint elsewhere(100, 200);
@@ -164,8 +165,7 @@ private slots:
     // window system once it is shown, and it stands where it was placed.
     void noManagerNoWatch()
     {
-        FrameMemory memory;
-        Window window(0, Behaviour{}, memory);
+        Window window(0, Behaviour{});
         window.show(Behaviour{});
         const int asked = window.manager.questions;
         QTest::qWait(500);
@@ -188,9 +188,8 @@ private slots:
     void keptWhereItStood()
     {
         QFETCH(QString, change);
-        FrameMemory memory;
         const Behaviour behaviour{.answer = Drawn, .drawn = Drawn};
-        Window window(Manager, behaviour, memory);
+        Window window(Manager, behaviour);
         window.show(behaviour);
         const QPoint stood = window.manager.clientPlace();
         QVERIFY(centred(window.outerOnScreen()));
