@@ -95,6 +95,9 @@ void QtPlacedWindow::withdraw()
 
 void QtPlacedWindow::showAgain()
 {
+    // A manager may have marked the window iconic while it was off the screen (mutter 48), which
+    // Qt takes for a minimise: it comes back as it was.
+    widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
     widget.show();
 }
 
