@@ -42,7 +42,14 @@ void ManagerHandover::noticed()
 
 void ManagerHandover::step()
 {
-    if (mode == Mode::None || remapping || !window.isShown())
+    if (remapping || !window.isShown())
+        return;
+    if (remapWhenFramed && window.manager() != 0 && window.isFramed()) {
+        remapWhenFramed = false;
+        remap();
+        return;
+    }
+    if (mode == Mode::None)
         return;
     const std::optional<QPoint> at = window.clientOnScreen();
     if (mode == Mode::Keeping) {
@@ -76,6 +83,12 @@ void ManagerHandover::restate()
     window.restatePlace(place);
 }
 
+void ManagerHandover::remapOnceFramed()
+{
+    remapWhenFramed = true;
+    step();
+}
+
 void ManagerHandover::remap()
 {
     remapping = true;
@@ -101,6 +114,7 @@ void ManagerHandover::end()
 {
     const bool wasActive = isActive();
     mode = Mode::None;
+    remapWhenFramed = false;
     endTimer.stop();
     restateTimer.stop();
     if (wasActive)

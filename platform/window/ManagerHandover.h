@@ -26,12 +26,14 @@ public:
     void keep(QPoint place);
     // A manager took over: the place is restated until it holds the window there, framed.
     void restateUnder(QPoint place);
-    // For a manager that reads a window's hints only as it takes the window on: the window is
-    // taken off the screen, and shown again once the manager has let go of it (or, where it
-    // does not in time, with the state it left on the window removed).
-    void remap();
+    // For a manager that reads a window's hints only as it takes the window on: once it holds
+    // the window framed (taken off the screen before, a window may be taken on as minimised by a
+    // manager still starting: mutter 48), the window is taken off the screen, and shown again
+    // once the manager has let go of it (or, where it does not in time, with the state it left
+    // on the window removed).
+    void remapOnceFramed();
 
-    bool isActive() const { return mode != Mode::None; }
+    bool isActive() const { return mode != Mode::None || remapWhenFramed; }
     bool isRemapping() const { return remapping; }
     // Something changed about the window as the manager holds it.
     void noticed();
@@ -47,6 +49,7 @@ private:
 
     void start(Mode next, QPoint place);
     void step();
+    void remap();
     void restate();
     void finishRemap();
     void end();
@@ -57,6 +60,7 @@ private:
     QPoint place;
     QTimer endTimer, restateTimer, letGoTimer;
     std::chrono::steady_clock::time_point lastRestate;
+    bool remapWhenFramed = false;
     bool remapping = false;
 };
 

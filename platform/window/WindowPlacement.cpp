@@ -272,23 +272,26 @@ void WindowPlacement::managerChanged()
     if (!managedPlace)
         return;
     // A frame may outlast the manager that drew it: mutter 48's frames client holds the window
-    // until the session stops that client too, and the window leaves the frame only then.
-    if (manager == 0 || !window.isFramed())
+    // until the session stops that client too, and the window leaves the frame only then. A
+    // window the running manager let go of (it is going, or the window was mapped anew) is
+    // its manager's still.
+    if (manager == 0) {
         handover.keep(*managedPlace);
-    if (manager == 0)
         return;
+    }
     // A manager reads a window's type and hints when it takes the window on: one that took over
     // before the hints were rewritten gets them by the window mapped anew.
-    if (window.askTitleBarAnew())
-        handover.remap();
-    if (manager == managedBy)
-        return;
-    const QPoint place = *managedPlace;
-    managedBy = manager;
-    // Framed anew where it stood: the frame it then draws moves nothing.
-    current = estimateFor(manager, false);
-    startWatching(false);
-    handover.restateUnder(place);
+    const bool hintsChanged = window.askTitleBarAnew();
+    if (manager != managedBy) {
+        const QPoint place = *managedPlace;
+        managedBy = manager;
+        // Framed anew where it stood: the frame it then draws moves nothing.
+        current = estimateFor(manager, false);
+        startWatching(false);
+        handover.restateUnder(place);
+    }
+    if (hintsChanged)
+        handover.remapOnceFramed();
 }
 
 namespace {
