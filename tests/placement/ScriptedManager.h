@@ -24,6 +24,9 @@ struct Behaviour {
     bool neverStates = false;       // says it states frames, and states none
     bool mapsByCorner = false;      // puts a mapped window's frame corner where its client asked
     bool reportsLate = false;       // reports a moved window where it stood before, once
+    // Reads a window's hints only as it takes the window on, and, taking over from another,
+    // takes a window that is off the screen before it framed it as minimised (mutter 48).
+    bool readsHintsOnTakingOn = false;
 };
 
 class ScriptedManager : public platform::PlacedWindow {
@@ -81,15 +84,25 @@ public:
         place -= corner();
         report(place);
     }
-    // Another manager takes over: it frames the window where the one before left it.
-    void managerComes(ManagerId manager, Behaviour next)
+    // Another manager takes over; it frames the window where the one before left it, at once
+    // or with frameTakenOver().
+    void managerComes(ManagerId manager, Behaviour next, bool framesAtOnce = true)
     {
         running = manager;
         behaviour = next;
+        hintsToRead = next.readsHintsOnTakingOn;
+        if (framesAtOnce)
+            frameTakenOver();
+    }
+    void frameTakenOver()
+    {
+        if (!shown)
+            return;
         framed = true;
-        stated = next.states ? std::optional(next.drawn) : std::nullopt;
+        stated = behaviour.states ? std::optional(behaviour.drawn) : std::nullopt;
         report(place);
     }
+    bool isMinimised() const { return minimised; }
     QPoint clientPlace() const { return place; }
     QMargins drawn() const { return behaviour.drawn; }
 
@@ -139,9 +152,19 @@ public:
         report(place);
     }
     void mapIfLeftUnmapped() override {}
-    bool askTitleBarAnew() override { return false; }
-    void withdraw() override { shown = false; }
-    void showAgain() override { shown = true; }
+    bool askTitleBarAnew() override { return std::exchange(hintsToRead, false); }
+    void withdraw() override
+    {
+        minimised = behaviour.readsHintsOnTakingOn && !framed;
+        hide();
+    }
+    void showAgain() override
+    {
+        if (minimised)
+            return;
+        shown = true;
+        frameTakenOver();
+    }
     bool isLetGo() const override { return true; }
     void forgetManagerState() override {}
 
@@ -167,6 +190,8 @@ private:
     std::optional<QMargins> stated;
     QPoint requested, place, reported;
     bool reportLate = true;
+    bool hintsToRead = false;
+    bool minimised = false;
 };
 
 } // namespace placement

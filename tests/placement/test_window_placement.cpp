@@ -184,6 +184,8 @@ private slots:
         QTest::newRow("the manager goes while no event is handled") << "goes unheard";
         QTest::newRow("the manager goes, its frames outlasting it") << "frames outlast";
         QTest::newRow("another manager takes over") << "replaced";
+        QTest::newRow("another takes over, reading the window's hints as it takes it on")
+            << "replaced, hints read";
     }
     void keptWhereItStood()
     {
@@ -210,11 +212,26 @@ private slots:
             window.manager.frameGoes();
             window.placement.managerChanged();
             window.placement.noticed();
-        } else {
+        } else if (change == QLatin1String("replaced")) {
             window.manager.managerGoes();
             window.manager.managerComes(Manager + 1, Behaviour{.answer = {}, .drawn = QMargins(1, 20, 1, 1)});
             window.placement.managerChanged();
             window.placement.noticed();
+        } else {
+            // The window is mapped anew for it, once it holds the window: taken off the screen
+            // before, it would stay minimised.
+            window.manager.managerGoes();
+            window.manager.managerComes(Manager + 1,
+                                        Behaviour{.answer = {}, .drawn = QMargins(1, 20, 1, 1),
+                                                  .readsHintsOnTakingOn = true},
+                                        false);
+            window.placement.managerChanged();
+            window.placement.noticed();
+            window.manager.frameTakenOver();
+            window.placement.noticed();
+            window.placement.noticed();
+            QVERIFY(!window.manager.isMinimised());
+            QVERIFY(window.manager.isShown());
         }
         QTRY_COMPARE_WITH_TIMEOUT(window.manager.clientPlace(), stood, 1000);
         QTest::qWait(500);
