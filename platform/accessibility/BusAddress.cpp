@@ -2,24 +2,55 @@
 
 #include "platform/window/XConnection.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
+#include <cstdint>
+#include <cstdio>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace platform::atspi {
 namespace {
 
 const QString LauncherConnection = QStringLiteral("korvello-a11y-probe");
-// The longest address read from the root window.
-constexpr uint32_t RootAddressBytes = 4096;
+
+// Each source is read once per program; a fault is told once all the same. The launcher is
+// asked on a thread of its own.
+void sayOnce(const char* source, const char* fault)
+{
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    std::lock_guard lock(mutex);
+    if (said.insert(source).second)
+        std::fprintf(stderr, "korvello: the accessibility bus address from %s %s; taken as none\n",
+                     source, fault);
+}
 
 } // namespace
 
+QString usableAddress(const QString& address, const char* source)
+{
+    if (address.isEmpty())
+        return address;
+    // A well-formed address is ASCII: any other byte is told as a byte to be escaped.
+    const QByteArray bytes = address.toUtf8();
+    if (const std::optional<std::string> fault =
+            addressFault(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        sayOnce(source, ("is malformed: " + *fault).c_str());
+        return {};
+    }
+    return address;
+}
+
 QString addressInEnvironment()
 {
-    return qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    const QString address = usableAddress(qEnvironmentVariable("AT_SPI_BUS_ADDRESS"),
+                                          "AT_SPI_BUS_ADDRESS in the environment");
+    if (address.isEmpty())
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+    return address;
 }
 
 QString addressOnRootWindow()
@@ -27,10 +58,16 @@ QString addressOnRootWindow()
     const std::optional<x11::Display> display = x11::display();
     if (!display)
         return {};
-    const std::optional<QByteArray> address =
-        x11::bytes(display->connection, display->root, x11::atom("AT_SPI_BUS"), XCB_ATOM_STRING,
-                   RootAddressBytes);
-    return address ? QString::fromLatin1(*address) : QString();
+    const char* const source = "the root window's AT_SPI_BUS";
+    const x11::BytesRead address =
+        x11::readBytes(display->connection, display->root, x11::atom("AT_SPI_BUS"),
+                       XCB_ATOM_STRING, std::uint32_t(MaxAddressBytes));
+    if (address.fit != PropertyFit::Fits) {
+        if (address.fit != PropertyFit::Absent)
+            sayOnce(source, describe(address.fit));
+        return {};
+    }
+    return usableAddress(QString::fromLatin1(address.bytes), source);
 }
 
 bool sessionBusNamed()
@@ -49,50 +86,17 @@ std::optional<QString> askLauncher(std::chrono::milliseconds wait)
             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
         call.setAutoStartService(false);
         const QDBusMessage reply = session.call(call, QDBus::Block, int(wait.count()));
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            answer = reply.arguments().constFirst().toString();
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+            const QString launched = reply.arguments().constFirst().toString();
+            answer = usableAddress(launched, "the accessibility bus launcher's reply");
+            if (answer->isEmpty() && !launched.isEmpty())
+                answer.reset();
+        }
         else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
             answer.reset();
     }
     QDBusConnection::disconnectFromBus(LauncherConnection);
     return answer;
-}
-
-std::optional<UnixSocket> socketOf(const std::string& busAddress)
-{
-    const std::string first = busAddress.substr(0, busAddress.find(';'));
-    if (first.rfind("unix:", 0) != 0)
-        return std::nullopt;
-    const std::string keys = first.substr(5);
-    for (std::size_t at = 0; at < keys.size();) {
-        const std::size_t end = std::min(keys.find(',', at), keys.size());
-        const std::string pair = keys.substr(at, end - at);
-        at = end + 1;
-        const bool abstract = pair.rfind("abstract=", 0) == 0;
-        if (!abstract && pair.rfind("path=", 0) != 0)
-            continue;
-        // D-Bus escapes bytes as %XX in addresses.
-        std::string path;
-        const std::string value = pair.substr(pair.find('=') + 1);
-        for (std::size_t i = 0; i < value.size(); ++i)
-            if (value[i] == '%' && i + 2 < value.size()) {
-                path += char(std::stoi(value.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                path += value[i];
-            }
-        UnixSocket socket;
-        std::memset(&socket.address, 0, sizeof socket.address);
-        socket.address.sun_family = AF_UNIX;
-        const std::size_t offset = abstract ? 1 : 0; // an abstract name starts with a zero byte
-        if (path.size() + offset >= sizeof socket.address.sun_path)
-            return std::nullopt;
-        std::memcpy(socket.address.sun_path + offset, path.data(), path.size());
-        socket.length =
-            socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-        return socket;
-    }
-    return std::nullopt;
 }
 
 } // namespace platform::atspi

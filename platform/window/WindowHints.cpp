@@ -1,15 +1,18 @@
 #include "platform/window/WindowHints.h"
 
+#include "platform/window/PropertyReading.h"
 #include "platform/window/WindowManager.h"
 #include "platform/window/XConnection.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -156,7 +159,15 @@ void tieToDesktopEntry(QWidget& window)
 
 void keepStartupId()
 {
-    startupId() = qgetenv("DESKTOP_STARTUP_ID");
+    const QByteArray id = qgetenv("DESKTOP_STARTUP_ID");
+    if (const char* fault = startupIdFault(std::string_view(id.constData(), id.size()))) {
+        std::fprintf(stderr, "korvello: DESKTOP_STARTUP_ID in the environment %s; taken as none\n",
+                     fault);
+        // Qt, too, reads it as the application starts, and sends it on.
+        qunsetenv("DESKTOP_STARTUP_ID");
+        return;
+    }
+    startupId() = id;
 }
 
 void learnServerTime(std::chrono::milliseconds bound)

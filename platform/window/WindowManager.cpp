@@ -35,16 +35,23 @@ std::optional<XWindow> xWindow(const QWidget& window)
 }
 
 // The running manager's check window (EWMH: it names itself on the root and on itself); none
-// when no manager runs, or one that went left its check window named on the root.
+// when no manager runs, or one that went left its check window named on the root. What names
+// none otherwise is said once.
 xcb_window_t checkWindow(const x11::Display& x)
 {
     const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
-    const auto onRoot = x11::items(x.connection, x.root, check, XCB_ATOM_WINDOW, 1);
-    if (onRoot.empty())
-        return XCB_WINDOW_NONE;
-    const auto onItself = x11::items(x.connection, onRoot[0], check, XCB_ATOM_WINDOW, 1);
-    return onItself.size() == 1 && onItself[0] == onRoot[0] ? onRoot[0]
-                                                            : xcb_window_t(XCB_WINDOW_NONE);
+    const x11::ItemsRead onRoot = x11::readItems(x.connection, x.root, check, XCB_ATOM_WINDOW, 1);
+    const std::vector<uint32_t> onItself =
+        onRoot.items.size() == 1
+            ? x11::items(x.connection, onRoot.items[0], check, XCB_ATOM_WINDOW, 1)
+            : std::vector<uint32_t>();
+    const ManagerCheck manager = managerCheckFrom(onRoot.fit, onRoot.items, onItself);
+    if (manager.fault) {
+        static bool said = false;
+        if (!std::exchange(said, true))
+            std::fprintf(stderr, "korvello: %s; taken as no window manager\n", manager.fault);
+    }
+    return manager.window;
 }
 
 bool supports(const x11::Display& x, const char* name)
@@ -435,9 +442,9 @@ bool isLetGo(const QWidget& window)
     if (!x)
         return true;
     const xcb_atom_t wmState = atom("WM_STATE");
-    constexpr uint32_t Withdrawn = 0;
-    const auto state = x11::items(x->connection, x->id, wmState, wmState, 2);
-    return state.empty() || state[0] == Withdrawn;
+    const std::optional<WmState> state =
+        wmStateFrom(x11::items(x->connection, x->id, wmState, wmState, 2));
+    return !state || *state == WmState::Withdrawn;
 }
 
 void forgetManagerState(QWidget& window)

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform::x11 {
 namespace {
@@ -58,18 +59,25 @@ constexpr const char* KnownAtoms[] = {
     "_NET_WM_WINDOW_TYPE_UTILITY",
 };
 
-Reply<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window,
-                                         xcb_atom_t name, xcb_atom_t type, uint8_t format,
-                                         uint32_t maxUnits)
+// The property's reply where it fits what was asked, and how it fits; a window that is gone has
+// none.
+std::pair<Reply<xcb_get_property_reply_t>, PropertyFit>
+property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+         uint8_t format, uint32_t maxUnits)
 {
-    // One unit more than allowed: a property that fills it is longer than allowed.
+    // One unit more than allowed: a property that fills it is longer than allowed. Asked of any
+    // type, so that one of another type is told from none.
     const uint32_t longs = (uint64_t(maxUnits) * format / 8) / 4 + 1;
     auto reply = answer(xcb_get_property_reply, connection,
-                        xcb_get_property(connection, 0, window, name, type, 0, longs));
-    const bool fits = reply && reply->format == format &&
-                      (type == XCB_GET_PROPERTY_TYPE_ANY || reply->type == type) &&
-                      reply->bytes_after == 0 && reply->value_len <= maxUnits;
-    return fits ? std::move(reply) : Reply<xcb_get_property_reply_t>(nullptr, &std::free);
+                        xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY,
+                                         0, longs));
+    const PropertyFit fit =
+        reply ? fitOf({reply->type, reply->format, reply->bytes_after, reply->value_len}, type,
+                      format, maxUnits)
+              : PropertyFit::Absent;
+    if (fit != PropertyFit::Fits)
+        reply.reset();
+    return {std::move(reply), fit};
 }
 
 } // namespace
@@ -153,29 +161,48 @@ xcb_atom_t atom(const char* name)
     return found == known.end() ? xcb_atom_t(XCB_ATOM_NONE) : found->second;
 }
 
+ItemsRead readItems(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                    xcb_atom_t type, uint32_t maxItems)
+{
+    ItemsRead read{{}, PropertyFit::Absent};
+    if (name == XCB_ATOM_NONE)
+        return read;
+    auto [reply, fit] = property(connection, window, name, type, 32, maxItems);
+    read.fit = fit;
+    if (reply) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        read.items.assign(data, data + reply->value_len);
+    }
+    return read;
+}
+
 std::vector<uint32_t> items(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                             xcb_atom_t type, uint32_t maxItems)
 {
-    std::vector<uint32_t> result;
+    return readItems(connection, window, name, type, maxItems).items;
+}
+
+BytesRead readBytes(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                    xcb_atom_t type, uint32_t maxBytes)
+{
+    BytesRead read{{}, PropertyFit::Absent};
     if (name == XCB_ATOM_NONE)
-        return result;
-    if (auto reply = property(connection, window, name, type, 32, maxItems)) {
-        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-        result.assign(data, data + reply->value_len);
-    }
-    return result;
+        return read;
+    auto [reply, fit] = property(connection, window, name, type, 8, maxBytes);
+    read.fit = fit;
+    if (reply)
+        read.bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                xcb_get_property_value_length(reply.get()));
+    return read;
 }
 
 std::optional<QByteArray> bytes(xcb_connection_t* connection, xcb_window_t window,
                                 xcb_atom_t name, xcb_atom_t type, uint32_t maxBytes)
 {
-    if (name == XCB_ATOM_NONE)
+    BytesRead read = readBytes(connection, window, name, type, maxBytes);
+    if (read.fit != PropertyFit::Fits)
         return std::nullopt;
-    auto reply = property(connection, window, name, type, 8, maxBytes);
-    if (!reply)
-        return std::nullopt;
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
+    return std::move(read.bytes);
 }
 
 bool replaceItems(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,

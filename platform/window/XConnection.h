@@ -6,6 +6,8 @@
 // read as untrusted: a property of another type or format than asked, or longer than asked, is
 // no value at all.
 
+#include "platform/window/PropertyReading.h"
+
 #include <cstdint>
 #include <optional>
 #include <QByteArray>
@@ -48,6 +50,20 @@ std::vector<uint32_t> items(xcb_connection_t* connection, xcb_window_t window, x
 // The bytes of an 8-bit property; nothing under the same rules, `maxBytes` long at most.
 std::optional<QByteArray> bytes(xcb_connection_t* connection, xcb_window_t window,
                                 xcb_atom_t property, xcb_atom_t type, uint32_t maxBytes = 4096);
+// The same, with how the property fits what was asked where it holds no value (not set or the
+// window gone, of another type or format, too long).
+struct ItemsRead {
+    std::vector<uint32_t> items;
+    PropertyFit fit;
+};
+ItemsRead readItems(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                    xcb_atom_t type, uint32_t maxItems = 1024);
+struct BytesRead {
+    QByteArray bytes;
+    PropertyFit fit;
+};
+BytesRead readBytes(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                    xcb_atom_t type, uint32_t maxBytes = 4096);
 // Replaces a property of 32-bit items; says whether it held something else before.
 bool replaceItems(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                   xcb_atom_t type, const std::vector<uint32_t>& value);
