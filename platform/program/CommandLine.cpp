@@ -1,11 +1,12 @@
 #include "platform/program/CommandLine.h"
 
 #include "platform/program/Application.h"
+#include "platform/program/CommandLineReading.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -19,45 +20,6 @@ constexpr const char* Usage = "Usage: korvello [OPTION]...\n"
                               "The options of Qt, the toolkit, are taken as well, among them\n"
                               "-platform NAME, -display DISPLAY, -style STYLE, -geometry GEOMETRY\n"
                               "and -reverse.\n";
-
-// The toolkit's options as Qt 6 reads them, with one dash or two: those whose value is the next
-// argument, flags, and those whose value follows '='.
-constexpr std::array<std::string_view, 16> QtOptionsWithValue{
-    "platform",        "platformpluginpath",
-    "platformtheme",   "plugin",
-    "qwindowgeometry", "geometry",
-    "qwindowtitle",    "title",
-    "qwindowicon",     "icon",
-    "display",         "name",
-    "style",           "stylesheet",
-    "session",         "visual"};
-constexpr std::array<std::string_view, 8> QtFlags{"reverse", "widgetcount", "sync",   "nograb",
-                                                  "dograb",  "testability", "qdevel", "nocolor"};
-constexpr std::array<std::string_view, 3> QtOptionsWithJoinedValue{
-    "style=", "stylesheet=", "qmljsdebugger="};
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& names, std::string_view name)
-{
-    for (std::string_view known : names)
-        if (name == known)
-            return true;
-    return false;
-}
-
-bool joinedQtOption(std::string_view name)
-{
-    for (std::string_view prefix : QtOptionsWithJoinedValue)
-        if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix)
-            return true;
-    return false;
-}
-
-[[noreturn]] void refuse(const char* what, const char* argument)
-{
-    std::fprintf(stderr, "korvello: %s '%s'\n%s", what, argument, Usage);
-    std::exit(2);
-}
 
 [[noreturn]] void printVersion()
 {
@@ -73,34 +35,20 @@ bool joinedQtOption(std::string_view name)
 
 void handleCommandLine(int argc, char** argv)
 {
-    // --help and --version win wherever they stand, as GNU programs have it; whatever else is
-    // wrong is told only when neither is asked for.
-    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "--help") {
-            std::fputs(Usage, stdout);
-            std::exit(0);
-        }
-        if (argument == "--version")
-            printVersion();
-    }
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "--") {
-            if (i + 1 < argc)
-                refuse("extra operand", argv[i + 1]);
-            break;
-        }
-        if (argument.size() < 2 || argument[0] != '-')
-            refuse("extra operand", argv[i]);
-        std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
-        if (listed(QtFlags, name) || joinedQtOption(name))
-            continue;
-        if (!listed(QtOptionsWithValue, name))
-            refuse("unknown option", argv[i]);
-        if (i + 1 == argc)
-            refuse("option needs a value", argv[i]);
-        ++i;
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLineVerdict verdict = readCommandLine(arguments);
+    switch (verdict.ask) {
+    case CommandLineVerdict::Ask::Start:
+        return;
+    case CommandLineVerdict::Ask::Help:
+        std::fputs(Usage, stdout);
+        std::exit(0);
+    case CommandLineVerdict::Ask::Version:
+        printVersion();
+    case CommandLineVerdict::Ask::Refuse:
+        std::fprintf(stderr, "korvello: %s '%.*s'\n%s", verdict.fault,
+                     int(verdict.argument.size()), verdict.argument.data(), Usage);
+        std::exit(2);
     }
 }
 
