@@ -4,6 +4,8 @@
 # make test-offscreen  runs the tests on Qt's offscreen platform alone (no display needed), having
 #            installed and built only what they need, as CI runs them on Debian 13
 # make bench installs what the tests need, builds and prints the benchmark figures
+# make fuzz  installs what the tests need, builds the fuzz targets and fuzzes each for
+#            FUZZ_SECONDS (600 unless given: make fuzz FUZZ_SECONDS=3600), JOBS at a time
 # make deb   installs what the tests need and builds the Debian package into build/deb/
 # make translations  refreshes the translation files (assets/translations/*.ts) from the sources
 # make picture  installs what the tests need and takes the picture of the board, doc/board.png, anew
@@ -11,8 +13,9 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: deps deps-run deps-offscreen build run test test-sanitize test-offscreen bench deb translations picture clean
+.PHONY: deps deps-run deps-offscreen build run test test-sanitize test-offscreen bench fuzz deb translations picture clean
 
 # The packages of `run`, of the offscreen tests or of all the tests; the build is configured
 # after them, so that it finds what the tests use.
@@ -52,6 +55,11 @@ test-sanitize: deps
 bench: deps
 	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	tools/run-benchmarks $(BUILD)
+
+# The suite fuzzes each target for a few seconds; this, for as long as asked.
+fuzz: deps
+	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	JOBS=$(JOBS) tools/run-fuzzers $(BUILD) $(FUZZ_SECONDS)
 
 deb: deps
 	tools/make-deb $(BUILD)/deb

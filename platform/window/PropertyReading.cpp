@@ -38,7 +38,7 @@ ManagerCheck managerCheckFrom(PropertyFit onRootFit, const std::vector<std::uint
 {
     if (onRootFit == PropertyFit::Absent)
         return {};
-    if (onRootFit != PropertyFit::Fits || onRoot.size() != 1)
+    if (onRootFit != PropertyFit::Fits || onRoot.size() != 1 || onRoot[0] == 0)
         return {0, "the root window's _NET_SUPPORTING_WM_CHECK is not one window"};
     // One that went may have left its check window named on the root, gone or another's now.
     if (onItself.size() != 1 || onItself[0] != onRoot[0])
