@@ -210,6 +210,15 @@ private slots:
         QTest::newRow("tcp") << "tcp:host=localhost,port=4711" << QByteArray();
         QTest::newRow("unix without a socket") << "unix:tmpdir=/tmp" << QByteArray();
         QTest::newRow("empty") << "" << QByteArray();
+        // A malformed address names no socket, whichever part of it is wrong.
+        QTest::newRow("'%' before two letters") << "unix:path=/tmp/%zz" << QByteArray();
+        QTest::newRow("'%' at the end") << "unix:path=%" << QByteArray();
+        QTest::newRow("'%' before one digit") << "unix:abstract=%4" << QByteArray();
+        QTest::newRow("a sign after '%'") << "unix:path=/tmp/%-1" << QByteArray();
+        QTest::newRow("a blank not escaped") << "unix:path=/tmp/a b" << QByteArray();
+        QTest::newRow("a zero byte in a path") << "unix:path=/tmp/a%00b" << QByteArray();
+        QTest::newRow("a malformed second address")
+            << "unix:path=/tmp/one;unix:path=%" << QByteArray();
     }
     void socketOfAddress()
     {
