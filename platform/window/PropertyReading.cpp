@@ -59,6 +59,12 @@ std::optional<WmState> wmStateFrom(const std::vector<std::uint32_t>& items)
     return std::nullopt;
 }
 
+bool workAreaUsable(long width, long height, long screenWidth, long screenHeight)
+{
+    return width > 0 && height > 0 && width <= screenWidth && height <= screenHeight &&
+           2 * width >= screenWidth && 2 * height >= screenHeight;
+}
+
 const char* startupIdFault(std::string_view id)
 {
     if (id.size() > MaxStartupIdBytes)

@@ -44,6 +44,11 @@ ManagerCheck managerCheckFrom(PropertyFit onRootFit, const std::vector<std::uint
 enum class WmState : std::uint32_t { Withdrawn = 0, Normal = 1, Iconic = 3 };
 std::optional<WmState> wmStateFrom(const std::vector<std::uint32_t>& items);
 
+// Whether a work area (_NET_WORKAREA, as the toolkit keeps it within the screen) of `width` by
+// `height` leaves a window room on a screen of `screenWidth` by `screenHeight`: a desktop's panels
+// take less than half of either, and what takes more is no work area of a desktop's.
+bool workAreaUsable(long width, long height, long screenWidth, long screenHeight);
+
 // The launcher's start-up id is at most this long.
 inline constexpr std::size_t MaxStartupIdBytes = 512;
 // What makes a start-up id unusable (too long, a control character in it), or nothing.

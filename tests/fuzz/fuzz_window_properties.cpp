@@ -1,6 +1,6 @@
 // libFuzzer target: any reply the X server may give for a property another client set (its type,
-// format, length and items), and any start-up id, make a value within what it can be, or none;
-// never a crash.
+// format, length and items), any work area and any start-up id, make a value within what it can
+// be, or none; never a crash.
 
 #include "platform/window/PropertyReading.h"
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::uint8_t reader = data[0] % 4;
+    const std::uint8_t reader = data[0] % 5;
     ++data;
     --size;
     switch (reader) {
@@ -69,6 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (*state != WmState::Withdrawn && *state != WmState::Normal &&
                 *state != WmState::Iconic)
                 __builtin_trap();
+        return 0;
+    }
+    case 3: { // the work area against the screen, as 32-bit numbers
+        const std::vector<std::uint32_t> items = itemsOf(data, size);
+        if (items.size() < 4)
+            return 0;
+        const long width = std::int32_t(items[0]), height = std::int32_t(items[1]);
+        const long screenWidth = items[2] % 65536, screenHeight = items[3] % 65536;
+        if (workAreaUsable(width, height, screenWidth, screenHeight) &&
+            (width <= 0 || height <= 0 || width > screenWidth || height > screenHeight))
+            __builtin_trap();
         return 0;
     }
     default: { // DESKTOP_STARTUP_ID

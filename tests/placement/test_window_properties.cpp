@@ -110,6 +110,27 @@ private slots:
         QCOMPARE(wmStateFrom(items), state);
     }
 
+    // The work area as Qt keeps it, within a screen of 1280 x 1024.
+    void workArea_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("the whole screen") << QSize(1280, 1024) << true;
+        QTest::newRow("less a panel") << QSize(1280, 992) << true;
+        QTest::newRow("half of it") << QSize(640, 512) << true;
+        QTest::newRow("under half its height") << QSize(1280, 511) << false;
+        QTest::newRow("empty") << QSize(0, 0) << false;
+        QTest::newRow("a pixel") << QSize(1, 1) << false;
+        QTest::newRow("below zero") << QSize(-100, -100) << false;
+        QTest::newRow("larger than the screen") << QSize(100000, 100000) << false;
+    }
+    void workArea()
+    {
+        QFETCH(QSize, area);
+        QFETCH(bool, usable);
+        QCOMPARE(workAreaUsable(area.width(), area.height(), 1280, 1024), usable);
+    }
+
     void startupId_data()
     {
         QTest::addColumn<QByteArray>("id");
