@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,8 +60,8 @@ QString addressOnRootWindow()
         return {};
     const char* const source = "the root window's AT_SPI_BUS";
     const x11::BytesRead address =
-        x11::readBytes(display->connection, display->root, x11::atom("AT_SPI_BUS"),
-                       XCB_ATOM_STRING, std::uint32_t(MaxAddressBytes));
+        x11::readBytes(display->connection, display->root, x11::atom("AT_SPI_BUS"), XCB_ATOM_STRING,
+                       std::uint32_t(MaxAddressBytes));
     if (address.fit != PropertyFit::Fits) {
         if (address.fit != PropertyFit::Absent)
             sayOnce(source, describe(address.fit));
@@ -91,9 +91,9 @@ std::optional<QString> askLauncher(std::chrono::milliseconds wait)
             answer = usableAddress(launched, "the accessibility bus launcher's reply");
             if (answer->isEmpty() && !launched.isEmpty())
                 answer.reset();
-        }
-        else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        } else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")) {
             answer.reset();
+        }
     }
     QDBusConnection::disconnectFromBus(LauncherConnection);
     return answer;

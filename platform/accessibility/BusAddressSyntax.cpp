@@ -7,8 +7,8 @@ namespace {
 
 bool mayStandUnescaped(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           c == '-' || c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+           c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
 }
 
 int hexDigit(char c)
@@ -40,8 +40,7 @@ std::optional<std::string> valueFault(std::string_view value)
 {
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '%') {
-            if (i + 2 >= value.size() || hexDigit(value[i + 1]) < 0 ||
-                hexDigit(value[i + 2]) < 0)
+            if (i + 2 >= value.size() || hexDigit(value[i + 1]) < 0 || hexDigit(value[i + 2]) < 0)
                 return "'%' not followed by two hex digits";
             i += 2;
         } else if (!mayStandUnescaped(value[i])) {
@@ -131,8 +130,8 @@ std::optional<UnixSocket> socketOf(std::string_view busAddress)
         if (path->size() + offset >= sizeof socket.address.sun_path)
             return false;
         std::memcpy(socket.address.sun_path + offset, path->data(), path->size());
-        socket.length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path->size() +
-                                  (abstract ? 0 : 1));
+        socket.length =
+            socklen_t(offsetof(sockaddr_un, sun_path) + offset + path->size() + (abstract ? 0 : 1));
         found = socket;
         return false;
     });

@@ -46,8 +46,8 @@ void handleCommandLine(int argc, char** argv)
     case CommandLineVerdict::Ask::Version:
         printVersion();
     case CommandLineVerdict::Ask::Refuse:
-        std::fprintf(stderr, "korvello: %s '%.*s'\n%s", verdict.fault,
-                     int(verdict.argument.size()), verdict.argument.data(), Usage);
+        std::fprintf(stderr, "korvello: %s '%.*s'\n%s", verdict.fault, int(verdict.argument.size()),
+                     verdict.argument.data(), Usage);
         std::exit(2);
     }
 }

@@ -69,8 +69,8 @@ private slots:
         QTest::newRow("a byte past ASCII") << QByteArray("unix:path=/tmp/\xe3\x81\x82") << escape;
         QTest::newRow("a zero byte") << QByteArray("unix:path=/tmp/a\0b", 17) << escape;
         QTest::newRow("no transport") << QByteArray("/tmp/bus") << "an entry without a transport";
-        QTest::newRow("an empty transport") << QByteArray(":path=/tmp/bus")
-                                            << "an entry without a transport";
+        QTest::newRow("an empty transport")
+            << QByteArray(":path=/tmp/bus") << "an entry without a transport";
         QTest::newRow("a key without '='") << QByteArray("unix:path") << "a key without its value";
         QTest::newRow("an empty key") << QByteArray("unix:=/tmp/bus") << "a key without its value";
         QTest::newRow("only ';'") << QByteArray(";;") << "empty";
@@ -115,8 +115,7 @@ private slots:
         QTest::newRow("well formed") << "unix:path=/tmp/bus,guid=01ab"
                                      << std::optional<QString>("unix:path=/tmp/bus,guid=01ab");
         QTest::newRow("none") << "" << std::optional<QString>(QString());
-        QTest::newRow("'%' before two letters") << "unix:path=/tmp/%zz"
-                                                << std::optional<QString>();
+        QTest::newRow("'%' before two letters") << "unix:path=/tmp/%zz" << std::optional<QString>();
         QTest::newRow("'%' at the end") << "unix:path=%" << std::optional<QString>();
     }
     void launcherReply()

@@ -35,8 +35,8 @@ QByteArray cardinals(std::initializer_list<uint32_t> values)
 
 void set(xcb_window_t window, const Property& p)
 {
-    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, atom(p.name), p.type,
-                        p.format, uint32_t(p.data.size() / (p.format / 8)), p.data.constData());
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, atom(p.name), p.type, p.format,
+                        uint32_t(p.data.size() / (p.format / 8)), p.data.constData());
     xcb_flush(connection());
 }
 
@@ -239,7 +239,8 @@ private slots:
 
         const QString err = QString::fromUtf8(game.readAllStandardError());
         for (const QString& line : told)
-            QVERIFY2(err.count(line + u'\n') == 1, qPrintable("not said once: " + line + "\n" + err));
+            QVERIFY2(err.count(line + u'\n') == 1,
+                     qPrintable("not said once: " + line + "\n" + err));
     }
 };
 
