@@ -78,8 +78,15 @@ QMargins inLogicalPixels(const QWidget& window, const FrameSides& device)
 // _NET_FRAME_EXTENTS, in logical pixels; nothing where the window has none.
 std::optional<QMargins> extentsOf(const QWidget& window, const XWindow& x)
 {
-    const auto items =
-        x11::items(x.connection, x.id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const x11::ItemsRead extents =
+        x11::readItems(x.connection, x.id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (extents.fit != PropertyFit::Fits) {
+        static bool said = false;
+        if (extents.fit != PropertyFit::Absent)
+            sayOnce(said, "the window manager's frame extents are of another type or size");
+        return std::nullopt;
+    }
+    const std::vector<uint32_t>& items = extents.items;
     if (items.empty())
         return std::nullopt;
     const std::optional<FrameSides> sides = frameFromExtents(items.data(), items.size());
@@ -442,8 +449,16 @@ bool isLetGo(const QWidget& window)
     if (!x)
         return true;
     const xcb_atom_t wmState = atom("WM_STATE");
-    const std::optional<WmState> state =
-        wmStateFrom(x11::items(x->connection, x->id, wmState, wmState, 2));
+    const auto items = x11::items(x->connection, x->id, wmState, wmState, 2);
+    const std::optional<WmState> state = wmStateFrom(items);
+    if (!items.empty() && !state) {
+        static bool said = false;
+        if (!std::exchange(said, true))
+            std::fprintf(stderr,
+                         "korvello: a window's WM_STATE is %u, no state a window can be "
+                         "in; taken as none\n",
+                         items[0]);
+    }
     return !state || *state == WmState::Withdrawn;
 }
 
