@@ -73,6 +73,7 @@ private:
         return workAreaUsable(work.width(), work.height(), whole.width(), whole.height());
     }
 };
+
 QMessageBox::Icon iconOf(int style)
 {
     switch (style & 0x70) {
@@ -101,7 +102,8 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     box.setAccessibleDescription(prompt);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* yes = box.addButton(QMessageBox::Yes);
-    box.addButton(QMessageBox::No);
+    // Named rather than found as the box shows, which a box shown within the screen skips.
+    box.setEscapeButton(box.addButton(QMessageBox::No));
     box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? vbYes : vbNo;
