@@ -107,9 +107,10 @@ QColor lighterFace(const QPushButton& button, const QColor& face)
 {
     const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
     const QColor a = drawnFace(button, face, plain, QStyleOptionButton::None);
-    const QColor b =
-        drawnFace(button, face, plain | QStyle::State_HasFocus,
-                  QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+    // Styles show the focus only once the keyboard has moved it, as a player's Tab does.
+    const QColor b = drawnFace(
+        button, face, plain | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange,
+        QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
     return a.lightnessF() >= b.lightnessF() ? a : b;
 }
 
@@ -143,8 +144,18 @@ ShownColours shownColours(const WrittenColours& written, const QPalette& system,
         shown.text = fromName(written.text);
     const bool ownPair = written.background && written.text,
                systemPair = !written.background && !written.text;
-    if (!isDarkScheme(system) || ownPair || systemPair)
-        return shown; // as written: a light scheme, the system's own pair, or a pair of its own
+    if (!isDarkScheme(system) || ownPair)
+        return shown; // as written: a light scheme, or a pair of its own
+    if (systemPair) {
+        // The system's own pair reads, but for a face the style shades lighter, as some draw a
+        // focused button's: that face is darkened under the scheme's text.
+        if (drawn && contrastRatio(system.color(textRole),
+                                   drawn(system.color(backgroundRole))) < ReadableContrast)
+            shown.background =
+                readableAlongLightness(system.color(backgroundRole), system.color(textRole),
+                                       false, drawn);
+        return shown;
+    }
     if (shown.text) {
         const QColor ground = system.color(backgroundRole);
         if (contrastRatio(*shown.text, ground) >= ReadableContrast)

@@ -6,7 +6,9 @@
 // comes with its own background or text stays as written; one drawn against a system colour is
 // kept where it reads against it, and otherwise gives way to a counterpart of the same hue that
 // does: a text colour is lightened (black becomes the scheme's text colour), a background is
-// darkened under the scheme's light text.
+// darkened under the scheme's light text. A button left wholly to the system keeps the system's
+// colours unless the face its style draws, plain or focused, does not read under the scheme's
+// text; that face is then darkened too.
 
 #include <functional>
 #include <optional>
