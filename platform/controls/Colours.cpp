@@ -1,5 +1,7 @@
 #include "platform/controls/Colours.h"
 
+#include "platform/controls/PortalColourScheme.h"
+
 #include <cmath>
 #include <map>
 #include <QApplication>
@@ -219,27 +221,40 @@ QPalette darkPalette()
 
 void followColourScheme()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     struct Followed {
         bool ownPalette = false;
         QPalette before; // the application's palette from before the dark one
+        PortalColourScheme* portal = nullptr;
     };
     static Followed followed;
-    const auto follow = [] {
-        const bool darkStyle =
-            QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
-        if (darkStyle && !followed.ownPalette && !isDarkScheme()) {
+    // The portal is asked beside Qt: Qt 6.4 reads no scheme at all, and Qt 6.8 on GNOME follows
+    // the portal's dark style only through its GTK 3 theme, which GNOME does not install.
+    const auto darkStyle = [] {
+        if (followed.portal && followed.portal->prefersDark())
+            return true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+        return false;
+#endif
+    };
+    const auto follow = [darkStyle] {
+        const bool dark = darkStyle();
+        if (dark && !followed.ownPalette && !isDarkScheme()) {
             followed.before = QGuiApplication::palette();
             followed.ownPalette = true;
             QApplication::setPalette(darkPalette());
-        } else if (!darkStyle && followed.ownPalette) {
+        } else if (!dark && followed.ownPalette) {
             followed.ownPalette = false;
             QApplication::setPalette(followed.before);
         }
     };
-    follow();
+    followed.portal = new PortalColourScheme(qApp);
+    QObject::connect(followed.portal, &PortalColourScheme::changed, qApp, follow);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, qApp, follow);
 #endif
+    follow();
 }
 
 } // namespace platform

@@ -59,11 +59,12 @@ DrawnColour drawnButtonFace(const QPushButton& button);
 // box's white), the highlight darkened or lightened in its hue until it reads; nothing otherwise.
 std::optional<QColor> focusHighlight(const QPalette& system, const QColor& ground);
 
-// Follows the desktop's light or dark style where the toolkit learns it only as a scheme, not as
-// a palette (Qt 6.5 and later; GNOME's style through the desktop portal): under a dark style
-// with a light palette the application gets a dark palette, and its own palette back when the
-// style turns light. Every change of the application's palette reaches each window as an
-// ApplicationPaletteChange event. Needs the application object; call once.
+// Follows the desktop's light or dark style where the toolkit gives it only as a scheme, not as
+// a palette (Qt 6.5 and later), or not at all (GNOME's style as its desktop portal states it,
+// which the program asks itself): under a dark style with a light palette the application gets
+// a dark palette, and its own palette back when the style turns light. Every change of the
+// application's palette reaches each window as an ApplicationPaletteChange event. Needs the
+// application object; call once.
 void followColourScheme();
 
 // The palette the application takes under a dark style whose platform gives a light palette.
