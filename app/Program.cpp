@@ -32,12 +32,10 @@ void Program::Start_Click()
 {
     PlayerName[0] = startUp->Player(0).Text();
     PlayerName[1] = startUp->Player(1).Text();
-    startUp->Hide();
-    orientation->Show();
+    orientation->ShowInPlaceOf(*startUp);
 }
 
 void Program::OK_Click()
 {
-    orientation->Hide();
-    mainForm->Show();
+    mainForm->ShowInPlaceOf(*orientation);
 }

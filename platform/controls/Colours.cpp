@@ -1,5 +1,7 @@
 #include "platform/controls/Colours.h"
 
+#include "platform/controls/PortalColourScheme.h"
+
 #include <cmath>
 #include <map>
 #include <QApplication>
@@ -107,9 +109,10 @@ QColor lighterFace(const QPushButton& button, const QColor& face)
 {
     const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
     const QColor a = drawnFace(button, face, plain, QStyleOptionButton::None);
-    const QColor b =
-        drawnFace(button, face, plain | QStyle::State_HasFocus,
-                  QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+    // Styles show the focus only once the keyboard has moved it, as a player's Tab does.
+    const QColor b = drawnFace(
+        button, face, plain | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange,
+        QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
     return a.lightnessF() >= b.lightnessF() ? a : b;
 }
 
@@ -143,8 +146,18 @@ ShownColours shownColours(const WrittenColours& written, const QPalette& system,
         shown.text = fromName(written.text);
     const bool ownPair = written.background && written.text,
                systemPair = !written.background && !written.text;
-    if (!isDarkScheme(system) || ownPair || systemPair)
-        return shown; // as written: a light scheme, the system's own pair, or a pair of its own
+    if (!isDarkScheme(system) || ownPair)
+        return shown; // as written: a light scheme, or a pair of its own
+    if (systemPair) {
+        // The system's own pair reads, but for a face the style shades lighter, as some draw a
+        // focused button's: that face is darkened under the scheme's text.
+        if (drawn && contrastRatio(system.color(textRole),
+                                   drawn(system.color(backgroundRole))) < ReadableContrast)
+            shown.background =
+                readableAlongLightness(system.color(backgroundRole), system.color(textRole),
+                                       false, drawn);
+        return shown;
+    }
     if (shown.text) {
         const QColor ground = system.color(backgroundRole);
         if (contrastRatio(*shown.text, ground) >= ReadableContrast)
@@ -208,27 +221,40 @@ QPalette darkPalette()
 
 void followColourScheme()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     struct Followed {
         bool ownPalette = false;
         QPalette before; // the application's palette from before the dark one
+        PortalColourScheme* portal = nullptr;
     };
     static Followed followed;
-    const auto follow = [] {
-        const bool darkStyle =
-            QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
-        if (darkStyle && !followed.ownPalette && !isDarkScheme()) {
+    // The portal is asked beside Qt: Qt 6.4 reads no scheme at all, and Qt 6.8 on GNOME follows
+    // the portal's dark style only through its GTK 3 theme, which GNOME does not install.
+    const auto darkStyle = [] {
+        if (followed.portal && followed.portal->prefersDark())
+            return true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+        return false;
+#endif
+    };
+    const auto follow = [darkStyle] {
+        const bool dark = darkStyle();
+        if (dark && !followed.ownPalette && !isDarkScheme()) {
             followed.before = QGuiApplication::palette();
             followed.ownPalette = true;
             QApplication::setPalette(darkPalette());
-        } else if (!darkStyle && followed.ownPalette) {
+        } else if (!dark && followed.ownPalette) {
             followed.ownPalette = false;
             QApplication::setPalette(followed.before);
         }
     };
-    follow();
+    followed.portal = new PortalColourScheme(qApp);
+    QObject::connect(followed.portal, &PortalColourScheme::changed, qApp, follow);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, qApp, follow);
 #endif
+    follow();
 }
 
 } // namespace platform

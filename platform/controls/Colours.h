@@ -6,7 +6,9 @@
 // comes with its own background or text stays as written; one drawn against a system colour is
 // kept where it reads against it, and otherwise gives way to a counterpart of the same hue that
 // does: a text colour is lightened (black becomes the scheme's text colour), a background is
-// darkened under the scheme's light text.
+// darkened under the scheme's light text. A button left wholly to the system keeps the system's
+// colours unless the face its style draws, plain or focused, does not read under the scheme's
+// text; that face is then darkened too.
 
 #include <functional>
 #include <optional>
@@ -57,11 +59,12 @@ DrawnColour drawnButtonFace(const QPushButton& button);
 // box's white), the highlight darkened or lightened in its hue until it reads; nothing otherwise.
 std::optional<QColor> focusHighlight(const QPalette& system, const QColor& ground);
 
-// Follows the desktop's light or dark style where the toolkit learns it only as a scheme, not as
-// a palette (Qt 6.5 and later; GNOME's style through the desktop portal): under a dark style
-// with a light palette the application gets a dark palette, and its own palette back when the
-// style turns light. Every change of the application's palette reaches each window as an
-// ApplicationPaletteChange event. Needs the application object; call once.
+// Follows the desktop's light or dark style where the toolkit gives it only as a scheme, not as
+// a palette (Qt 6.5 and later), or not at all (GNOME's style as its desktop portal states it,
+// which the program asks itself): under a dark style with a light palette the application gets
+// a dark palette, and its own palette back when the style turns light. Every change of the
+// application's palette reaches each window as an ApplicationPaletteChange event. Needs the
+// application object; call once.
 void followColourScheme();
 
 // The palette the application takes under a dark style whose platform gives a light palette.

@@ -141,6 +141,22 @@ void Form::Hide()
     hide();
 }
 
+void Form::ShowInPlaceOf(Form& previous)
+{
+    Show();
+    if (previous.isActiveWindow()) {
+        // The manager activates a window it has just mapped a moment later, after the other
+        // one has gone and the program was left without an active window in between. Qt's own
+        // activation at once (deprecated from Qt 6.5 on, still there in 6.8) announces the new
+        // window first and the old one's deactivation after it.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(this);
+        QT_WARNING_POP
+    }
+    previous.Hide();
+}
+
 void Form::setFocusOrder(std::initializer_list<QWidget*> order)
 {
     QWidget* previous = nullptr;

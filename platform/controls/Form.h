@@ -51,6 +51,11 @@ public:
 
     void Show(); // never modal
     void Hide();
+    // Shows this form in place of `previous` and hides that one, this form the program's active
+    // window before the other goes: a screen reader then hears this form activated while it
+    // still knows where the player was, and reads it whole. The window manager's activation
+    // follows later, as after Show.
+    void ShowInPlaceOf(Form& previous);
     bool isUnloaded() const { return unloaded; }
 
     LineLayer& lines() { return lineLayer; }

@@ -348,6 +348,36 @@ private slots:
         }
     }
 
+    // Each button read as a player first sees it in its window: the window active, the button
+    // with the keyboard focus shown (the focused button is also the one Enter presses, which
+    // styles draw as the default button).
+    void everyButtonReadsFocused_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"StartUp", "Orientation", "MainForm", "About"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void everyButtonReadsFocused()
+    {
+        QFETCH(QString, window);
+        Program program;
+        platform::Form& form = look::openWindow(program, window);
+        QTRY_VERIFY(form.isActiveWindow());
+        QList<Reading> readings;
+        for (QPushButton* button : form.findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            // A Tab first: only a focus that the keyboard moves is shown.
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                            Qt::Key_Tab);
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(button->hasFocus());
+            QTest::qWait(100);
+            readings.append(read(*button, button->text()));
+        }
+        QVERIFY(allRead(window, readings));
+    }
+
     // The control with the keyboard focus shows it: pixels change from its unfocused look, along
     // as many pixels as its width, each by a quarter of a colour channel's range at least (the
     // style's ring changes hue more than lightness: blue for grey).

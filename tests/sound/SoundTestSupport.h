@@ -84,14 +84,16 @@ struct Heard {
 };
 Heard analyse(const std::vector<float>& samples, int rate, float threshold = 0.02f);
 
-// Records the left channel of the default sink's monitor, float at 44.1 kHz, on a thread of its own
-// from construction to stop(). Every piece is stamped with the time it arrived: a PipeWire monitor
+// Records the left channel of the default sink's monitor, float at 48 kHz, the null sink's own
+// rate (tools/with-pulse), on a thread of its own from construction to stop(): a recording at
+// another rate would be resampled by the server, whose resampler for a capture stream follows
+// how late the reader is, and so stretches what it records when the machine is loaded. Every piece is stamped with the time it arrived: a PipeWire monitor
 // records only while a stream plays, so a sample's place in the recording says little about
 // when it was heard.
 class MonitorRecorder {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr int kRate = 44100;
+    static constexpr int kRate = 48000;
     MonitorRecorder();
     ~MonitorRecorder();
     MonitorRecorder(const MonitorRecorder&) = delete;
@@ -117,23 +119,6 @@ private:
     std::atomic<bool> stopping{false};
     std::thread worker;
 };
-
-// PipeWire 1.4's server, on a loaded machine, now and then lets its monitor hear a sound
-// stretched or squeezed, pitch and length off together by amounts that vary from sound to sound,
-// in a run whose other hearings are right. So a hearing that is not `right` is taken once more,
-// after `again` has set the game up as it was for the first, and the second one counts: what the
-// game itself plays wrong, it plays wrong both times.
-template <typename Hear, typename Right, typename Again>
-Heard hearTwiceIfOff(Hear hear, Right right, Again again)
-{
-    const Heard first = hear();
-    if (right(first))
-        return first;
-    qInfo("heard %.3f s at %.1f Hz, peak %.3f: listening again", first.seconds, first.hz,
-          first.peak);
-    again();
-    return hear();
-}
 
 } // namespace soundtest
 

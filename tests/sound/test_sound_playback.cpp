@@ -110,29 +110,11 @@ void SoundPlaybackTest::playedFileReachesTheSink()
     fixture.hz = hz;
     fixture.seconds = seconds;
     tone("reaches.wav", fixture);
-    Tone otherFormat;
-    otherFormat.rate = 22050;
-    otherFormat.seconds = 0.05;
-    tone("other-format.wav", otherFormat);
 
-    bool recorded = true;
-    bool played = true;
-    const auto hear = [&] {
-        MonitorRecorder monitor;
-        recorded = monitor.recording() && recorded;
-        played = sndPlaySoundA("reaches.wav", SND_SYNC) && played;
-        return monitor.stop();
-    };
-    const auto right = [&](const Heard& heard) {
-        return std::abs(heard.peak - fixture.amplitude) < 0.1 &&
-               std::abs(heard.seconds - fixture.seconds) < 0.05 &&
-               std::abs(heard.hz - hz) < 0.05 * hz;
-    };
-    // The game opens its stream anew for the sound, as it did the first time.
-    const auto reopen = [] { playSynchronously("other-format.wav"); };
-    const Heard heard = hearTwiceIfOff(hear, right, reopen);
-    QVERIFY(recorded);
-    QVERIFY(played);
+    MonitorRecorder monitor;
+    QVERIFY(monitor.recording());
+    QVERIFY(sndPlaySoundA("reaches.wav", SND_SYNC));
+    const Heard heard = monitor.stop();
     if (heard.silentInside > 0)
         qInfo("%.3f s of silence inside the sound: the stream ran short", heard.silentInside);
     QVERIFY2(std::abs(heard.peak - fixture.amplitude) < 0.1,
@@ -164,15 +146,9 @@ void SoundPlaybackTest::synchronousCallLastsTheSoundsLength()
 void SoundPlaybackTest::asynchronousCallReturnsAtOnceAndPlaysOn()
 {
     tone("async.wav", 1.0);
-    double ms = 0;
-    const auto hear = [&] {
-        MonitorRecorder monitor;
-        ms = std::max(ms, millisecondsOf([] { sndPlaySoundA("async.wav", SND_ASYNC); }));
-        return monitor.stop(std::chrono::milliseconds(1300));
-    };
-    const auto right = [](const Heard& heard) { return std::abs(heard.seconds - 1.0) < 0.05; };
-    // The second call finds the stream as the first did: open, in the sound's format.
-    const Heard heard = hearTwiceIfOff(hear, right, [] {});
+    MonitorRecorder monitor;
+    const double ms = millisecondsOf([] { sndPlaySoundA("async.wav", SND_ASYNC); });
+    const Heard heard = monitor.stop(std::chrono::milliseconds(1300));
     // A call that played the sound through would last its second; how soon it returns is for the
     // sound benchmark.
     QVERIFY2(ms < 500, qPrintable(QString::number(ms)));

@@ -52,6 +52,29 @@ QList<QWidget*> visibleWindows()
     return shown;
 }
 
+// The activations and deactivations of the program's windows, in the order they come, each as
+// "+Caption" or "-Caption"; a deactivation that leaves the program without an active window is
+// "-Caption alone".
+class ActivationLog : public QObject {
+public:
+    ActivationLog() { qApp->installEventFilter(this); }
+    QStringList changes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow())
+            return false;
+        if (event->type() == QEvent::WindowActivate)
+            changes << "+" + window->windowTitle();
+        else if (event->type() == QEvent::WindowDeactivate)
+            changes << "-" + window->windowTitle() +
+                           (QApplication::activeWindow() ? "" : " alone");
+        return false;
+    }
+};
+
 } // namespace
 
 class StartUpFlowTest : public QObject {
@@ -147,6 +170,25 @@ private slots:
         QCOMPARE(player(p, 0).Text(), QStringLiteral("Alice"));
         QVERIFY(QTest::qWaitForWindowActive(&*p.mainForm));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ExitButton"));
+    }
+
+    // A screen reader that hears a window go before the next one comes loses its place, and
+    // then reads the next one without its text: the next is active before the one before goes.
+    void eachWindowIsActiveBeforeTheOneBeforeGoes()
+    {
+        Program p;
+        p.start();
+        QVERIFY(QTest::qWaitForWindowActive(&*p.startUp));
+        ActivationLog log;
+        QTest::mouseClick(&p.startUp->Start(), Qt::LeftButton);
+        QCOMPARE(QApplication::activeWindow(), &*p.orientation);
+        // The platform's own activation, which comes later, changes nothing.
+        QTest::qWait(50);
+        QTest::mouseClick(&p.orientation->OK(), Qt::LeftButton);
+        QCOMPARE(QApplication::activeWindow(), &*p.mainForm);
+        QTest::qWait(50);
+        QCOMPARE(log.changes, (QStringList{"+ゲームの説明", "-Welcome To Korvello", "+Korvello",
+                                           "-ゲームの説明"}));
     }
 
     void tabCyclesThroughBothBoxesAndStart()
