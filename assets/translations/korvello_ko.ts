@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Row of die 1</source>
-        <translation>주사위 1 줄</translation>
+        <translation>주사위 1의 줄</translation>
     </message>
     <message>
         <source>Dice-2</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Row of die 2</source>
-        <translation>주사위 2 줄</translation>
+        <translation>주사위 2의 줄</translation>
     </message>
     <message>
         <source>Status line</source>
