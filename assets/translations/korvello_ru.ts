@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A game of expected value</source>
-        <translation>Игра о матожидании</translation>
+        <translation>Игра о математическом ожидании</translation>
     </message>
     <message>
         <source>OK</source>
