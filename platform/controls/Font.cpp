@@ -71,12 +71,15 @@ QFont makeFont(const FontSpec& wanted)
 LanguageFaces languageFaces(const QString& language)
 {
     // WenQuanYi Micro Hei and Nanum Gothic are small and cover their scripts whole; Noto's CJK
-    // faces, which many desktops install, stand in for them.
+    // faces, which many desktops install, stand in for them. Qt lists a face by its name in the
+    // desktop's language where it has one: both names are given.
     if (language == QLatin1String("ko"))
-        return {{QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")}, "fonts-nanum",
-                QFontDatabase::Korean};
+        return {{QStringLiteral("NanumGothic"), QStringLiteral("나눔고딕"),
+                 QStringLiteral("Noto Sans CJK KR")},
+                "fonts-nanum", QFontDatabase::Korean};
     if (language == QLatin1String("zh_CN"))
-        return {{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")},
+        return {{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("文泉驿微米黑"),
+                 QStringLiteral("Noto Sans CJK SC")},
                 "fonts-wqy-microhei", QFontDatabase::SimplifiedChinese};
     if (language == QLatin1String("ru"))
         return {{QStringLiteral("Liberation Sans")}, "fonts-liberation2", QFontDatabase::Cyrillic};
@@ -94,6 +97,13 @@ void installFontSubstitutes(const QString& language)
 }
 
 namespace {
+// "a", "a or b", "a, b or c".
+QString inWords(QStringList items, const QString& last)
+{
+    const QString final = items.takeLast();
+    return items.isEmpty() ? final : items.join(QStringLiteral(", ")) + last + final;
+}
+
 // Qt lists fontconfig's generic names whether or not a font stands behind them.
 bool writesScript(QFontDatabase::WritingSystem script)
 {
@@ -135,9 +145,9 @@ void reportMissingFonts(const QString& language)
     }
     if (missing.isEmpty())
         return;
-    const QString line =
-        QStringLiteral("korvello: no font shows %1; install %2\n")
-            .arg(missing.join(QStringLiteral(" or ")), packages.join(QStringLiteral(" and ")));
+    const QString line = QStringLiteral("korvello: no font shows %1; install %2\n")
+                             .arg(inWords(missing, QStringLiteral(" or ")),
+                                  inWords(packages, QStringLiteral(" and ")));
     std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 

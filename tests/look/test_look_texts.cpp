@@ -9,6 +9,7 @@
 #include "support/OnScreen.h"
 #include "support/TestMain.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QRawFont>
 #include <QScreen>
@@ -85,9 +86,10 @@ bool hasInk(const QImage& image)
 // one (the tests' machine has them installed), else the design face's substitute.
 QString substituteOf(const QString& face)
 {
-    const QStringList own = platform::languageFaces(platform::spokenLanguage()).faces;
-    if (!own.isEmpty())
-        return own.first();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& own : platform::languageFaces(platform::spokenLanguage()).faces)
+        if (installed.contains(own))
+            return own;
     if (face == QString::fromUtf8(platform::JapaneseGothic))
         return QStringLiteral("IPAPGothic");
     if (face == QString::fromUtf8(platform::Arial))
