@@ -435,11 +435,11 @@
     </message>
     <message>
         <source>範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)</source>
-        <translation>Zakres: tu wynik po n turach leży w 95% przypadków (przybliżenie normalne)</translation>
+        <translation>Zakres: obszar, w którym wynik po n turach leży w 95% przypadków (przybliżenie normalne)</translation>
     </message>
     <message>
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
-        <translation>Oczekiwany 10 000 − 22,22 × n, zakres ± 1,96 × 869,6 × √n</translation>
+        <translation>Oczekiwany wynik 10 000 − 22,22 × n, zakres ± 1,96 × 869,6 × √n</translation>
     </message>
 </context>
 </TS>
