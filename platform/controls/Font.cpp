@@ -76,11 +76,13 @@ LanguageFaces languageFaces(const QString& language)
     if (language == QLatin1String("ko"))
         return {{QStringLiteral("NanumGothic"), QStringLiteral("나눔고딕"),
                  QStringLiteral("Noto Sans CJK KR")},
-                "fonts-nanum", QFontDatabase::Korean};
+                "fonts-nanum",
+                QFontDatabase::Korean};
     if (language == QLatin1String("zh_CN"))
         return {{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("文泉驿微米黑"),
                  QStringLiteral("Noto Sans CJK SC")},
-                "fonts-wqy-microhei", QFontDatabase::SimplifiedChinese};
+                "fonts-wqy-microhei",
+                QFontDatabase::SimplifiedChinese};
     if (language == QLatin1String("ru"))
         return {{QStringLiteral("Liberation Sans")}, "fonts-liberation2", QFontDatabase::Cyrillic};
     return {};

@@ -116,7 +116,9 @@ DesktopLanguages readDesktopLanguages(const LocaleSettings& settings)
     // The locale of messages: a malformed value is passed over as if it were unset.
     std::optional<std::string> messages;
     const std::pair<const char*, const std::optional<std::string>*> locales[] = {
-        {"LC_ALL", &settings.lcAll}, {"LC_MESSAGES", &settings.lcMessages}, {"LANG", &settings.lang}};
+        {"LC_ALL", &settings.lcAll},
+        {"LC_MESSAGES", &settings.lcMessages},
+        {"LANG", &settings.lang}};
     for (const auto& [setting, value] : locales) {
         const std::string* text = given(*value);
         if (!text)

@@ -39,8 +39,8 @@ QString translationFor(const QString& desktopLanguage, const QStringList& availa
     if (language == QLatin1String(SourceLanguage))
         return language;
     // "pt" alone names no territory, though QLocale gives it Brazil's.
-    const bool namesTerritory = desktopLanguage.contains(QLatin1Char('-')) ||
-                                desktopLanguage.contains(QLatin1Char('_'));
+    const bool namesTerritory =
+        desktopLanguage.contains(QLatin1Char('-')) || desktopLanguage.contains(QLatin1Char('_'));
     const QString own = language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory());
     if (namesTerritory && available.contains(own))
         return own;

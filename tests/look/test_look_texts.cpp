@@ -158,9 +158,10 @@ private slots:
                 if (c.isSpace())
                     continue;
                 const QString at = where(t) + " at " + c;
-                QVERIFY2(std::any_of(faces.begin(), faces.end(),
-                                     [c](const QRawFont& face) { return face.supportsCharacter(c); }),
-                         qPrintable(at + ": not in " + font.families().join(", ")));
+                QVERIFY2(
+                    std::any_of(faces.begin(), faces.end(),
+                                [c](const QRawFont& face) { return face.supportsCharacter(c); }),
+                    qPrintable(at + ": not in " + font.families().join(", ")));
                 const QImage drawn = glyph(font, c);
                 QVERIFY2(hasInk(drawn) && drawn != missing,
                          qPrintable(at + ": drawn as a missing glyph"));

@@ -16,8 +16,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -207,13 +207,14 @@ private slots:
                            line("MainForm", "Exit", "Ends the game, after asking"),
                            translated("Board", "%1 さんの番です.").arg(QStringLiteral("Ann")) +
                                QStringLiteral(" | ") + translated("MainForm", "Status line")};
-        QTest::newRow("About") << "About"
-                               << QStringList{line("About", "About") +
-                                                  QStringList{translated("About", "Korvello 1.1"),
-                                                              translated("About", "A game of expected value"),
-                                                              translated("About", "by the Korvello developers")}
-                                                      .join(QLatin1Char('\n')),
-                                              line("About", "OK", "Closes this box")};
+        QTest::newRow("About")
+            << "About"
+            << QStringList{line("About", "About") +
+                               QStringList{translated("About", "Korvello 1.1"),
+                                           translated("About", "A game of expected value"),
+                                           translated("About", "by the Korvello developers")}
+                                   .join(QLatin1Char('\n')),
+                           line("About", "OK", "Closes this box")};
     }
     void everyWindowReadsInTheLanguage()
     {

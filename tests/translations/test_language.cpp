@@ -202,8 +202,8 @@ private slots:
             {"sr_RS", "de_DE"}, 0);
         row("a three-letter language", unset, unset, unset, "ast_ES.UTF-8", {"ast_ES"}, 0);
         row("a numeric region", unset, unset, unset, "es_419.UTF-8", {"es_419"}, 0);
-        row("LANGUAGE of 64", longList(64).c_str(), unset, unset, "it", QStringList(64, "de") << "it",
-            0);
+        row("LANGUAGE of 64", longList(64).c_str(), unset, unset, "it",
+            QStringList(64, "de") << "it", 0);
         row("LANGUAGE of 65", longList(65).c_str(), unset, unset, "it", {"it"}, 1);
         row("LANGUAGE of 5000", longList(5000), unset, unset, "it", {"it"}, 1);
         row("LC_ALL a path", unset, "/usr/lib/locale/de_DE", unset, "it_IT", {"it_IT"}, 1);
@@ -273,7 +273,8 @@ private slots:
 
     void theProgramCarriesItsTranslations()
     {
-        QStringList expected = QString::fromLatin1(KORVELLO_TRANSLATION_NAMES).split(QLatin1Char(','));
+        QStringList expected =
+            QString::fromLatin1(KORVELLO_TRANSLATION_NAMES).split(QLatin1Char(','));
         expected.removeAll(QString::fromLatin1(platform::SourceLanguage));
         expected.sort();
         QStringList built = platform::builtInTranslations();
