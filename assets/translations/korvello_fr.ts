@@ -32,7 +32,7 @@
     <name>Board</name>
     <message>
         <source>%1 さんの番です.</source>
-        <translation>Au tour de %1.</translation>
+        <translation>À %1 de jouer.</translation>
     </message>
     <message>
         <source>Stop</source>
