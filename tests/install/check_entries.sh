@@ -76,8 +76,8 @@ for language in ${KORVELLO_LANGUAGES:-}; do
     for key in GenericName Comment Keywords; do
         present "$key[$language]" -n "$(entry "$key\\[$language\\]")"
     done
-    [ "$language" = ja ] && continue # the design's description is in Japanese and English
-    present "Name[$language]" -n "$(entry "Name\\[$language\\]")"
+    # The game's own name is the same in Japanese.
+    [ "$language" = ja ] || present "Name[$language]" -n "$(entry "Name\\[$language\\]")"
     present "summary in $language" -n "$(xpath "/component/summary[@xml:lang='$tag']")"
     expect "paragraphs of the description in $language" \
         "$(xpath "count(/component/description/p[@xml:lang='$tag'])")" 3
