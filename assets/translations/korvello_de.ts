@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
-        <translation>Jeder wirft zwei Würfel; fällt zweimal dieselbe Zahl, winkt ein Preis.</translation>
+        <translation>Ein Spieler wirft zwei Würfel und gewinnt bei gleicher Augenzahl einen Preis.</translation>
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
-        <translation>Dafür kostet eine Runde 300 Punkte Einsatz.</translation>
+        <translation>Dafür kostet jeder Zug den Spieler 300 Punkte Einsatz.</translation>
     </message>
     <message>
         <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
-        <translation>Jeder Spieler startet mit 10000 Punkten.</translation>
+        <translation>Jeder Spieler beginnt mit 10000 Punkten.</translation>
     </message>
     <message>
         <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
@@ -355,22 +355,22 @@
     </message>
     <message>
         <source>%1: まだターンがありません</source>
-        <translation>%1: noch keine Runden</translation>
+        <translation>%1: noch keine Züge</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 ターン、得点 %3、期待値 %4、期待値からのずれは標準偏差の %5 倍</source>
         <translation>
-            <numerusform>%1: %2 Runde, Stand %3, erwartet %4, %5 Standardabweichungen davon entfernt</numerusform>
-            <numerusform>%1: %2 Runden, Stand %3, erwartet %4, %5 Standardabweichungen davon entfernt</numerusform>
+            <numerusform>%1: %2 Zug, Stand %3, erwartet %4, %5 Standardabweichungen davon entfernt</numerusform>
+            <numerusform>%1: %2 Züge, Stand %3, erwartet %4, %5 Standardabweichungen davon entfernt</numerusform>
         </translation>
     </message>
     <message>
         <source>ターン数</source>
-        <translation>Runden</translation>
+        <translation>Gespielte Züge</translation>
     </message>
     <message>
         <source>支払ったポイント</source>
-        <translation>Einsatz</translation>
+        <translation>Eingesetzte Punkte</translation>
     </message>
     <message>
         <source>５０００ポイントの当たり</source>
@@ -398,11 +398,11 @@
     </message>
     <message>
         <source>１ターンあたりの賞金</source>
-        <translation>Preis pro Runde</translation>
+        <translation>Preisgeld pro Zug</translation>
     </message>
     <message>
         <source>１ターンあたりの差し引き</source>
-        <translation>Saldo pro Runde</translation>
+        <translation>Saldo pro Zug</translation>
     </message>
     <message>
         <source>１のぞろ目が出た割合</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>期待値からのずれ (標準偏差)</source>
-        <translation>Abstand vom Erwarteten (σ)</translation>
+        <translation>Abweichung vom Erwartungswert (σ)</translation>
     </message>
     <message>
         <source>２人の合計</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)</source>
-        <translation>Bereich: wo der Stand nach n Runden in 95 % der Fälle steht (Normalapproximation)</translation>
+        <translation>Bereich: wo der Stand nach n Zügen in 95 % der Fälle liegt (Normalapproximation)</translation>
     </message>
     <message>
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>

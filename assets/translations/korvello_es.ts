@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
-        <translation>Por turnos, dos rivales tiran los dados y compiten por puntos.</translation>
+        <translation>Por turnos, dos jugadores tiran los dados y compiten por puntos.</translation>
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
-        <translation>Cada uno tira dos dados y se lleva un premio si ambos muestran la misma cara.</translation>
+        <translation>Un jugador tira dos dados y gana un premio si ambos muestran la misma cara.</translation>
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
-        <translation>Pero cada turno cuesta una apuesta de 300 puntos.</translation>
+        <translation>Pero cada turno le cuesta al jugador una apuesta de 300 puntos.</translation>
     </message>
     <message>
         <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
-        <translation>Cada uno empieza con 10000 puntos.</translation>
+        <translation>Cada jugador empieza con 10000 puntos.</translation>
     </message>
     <message>
         <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>獲得ポイント</source>
-        <translation>Puntos obtenidos</translation>
+        <translation>Puntos ganados</translation>
     </message>
     <message>
         <source>差し引き</source>

@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
-        <translation>À tour de rôle, deux adversaires lancent les dés et se disputent des points.</translation>
+        <translation>À tour de rôle, deux joueurs lancent les dés et se disputent des points.</translation>
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
-        <translation>Chacun lance deux dés et remporte un lot si les deux montrent la même face.</translation>
+        <translation>Un joueur lance deux dés et gagne un lot si les deux montrent la même face.</translation>
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
-        <translation>Mais chaque tour coûte une mise de 300 points.</translation>
+        <translation>Mais chaque tour coûte au joueur une mise de 300 points.</translation>
     </message>
     <message>
         <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
-        <translation>Chacun commence avec 10000 points.</translation>
+        <translation>Chaque joueur commence avec 10000 points.</translation>
     </message>
     <message>
         <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>獲得ポイント</source>
-        <translation>Points remportés</translation>
+        <translation>Points gagnés</translation>
     </message>
     <message>
         <source>差し引き</source>

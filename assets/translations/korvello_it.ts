@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
-        <translation>A turno, due sfidanti lanciano i dadi e si contendono i punti.</translation>
+        <translation>A turno, due giocatori lanciano i dadi e si contendono i punti.</translation>
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
-        <translation>Chi tira lancia due dadi e vince un premio se le due facce sono identiche.</translation>
+        <translation>Un giocatore lancia due dadi e vince un premio se le due facce sono uguali.</translation>
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
-        <translation>Però ciascun turno costa una puntata di 300 punti.</translation>
+        <translation>Però ogni turno costa al giocatore una puntata di 300 punti.</translation>
     </message>
     <message>
         <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
-        <translation>Ciascuno parte con 10000 punti.</translation>
+        <translation>Ogni giocatore parte con 10000 punti.</translation>
     </message>
     <message>
         <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>支払ったポイント</source>
-        <translation>Punti puntati</translation>
+        <translation>Totale puntate</translation>
     </message>
     <message>
         <source>５０００ポイントの当たり</source>

@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
-        <translation>Dois rivais rolam os dados, um de cada vez, e disputam pontos.</translation>
+        <translation>Dois jogadores lançam os dados, um de cada vez, e disputam pontos.</translation>
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
-        <translation>Cada um rola dois dados e leva um prêmio se os dois mostrarem a mesma face.</translation>
+        <translation>O jogador lança dois dados e ganha um prêmio se tirar duas faces iguais.</translation>
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
-        <translation>Mas cada rodada custa uma aposta de 300 pontos.</translation>
+        <translation>Mas cada rodada custa ao jogador uma aposta de 300 pontos.</translation>
     </message>
     <message>
         <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
-        <translation>Cada um inicia com 10000 pontos.</translation>
+        <translation>Cada jogador começa com 10000 pontos.</translation>
     </message>
     <message>
         <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>獲得ポイント</source>
-        <translation>Pontos obtidos</translation>
+        <translation>Pontos ganhos</translation>
     </message>
     <message>
         <source>差し引き</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)</source>
-        <translation>Faixa: onde fica o placar após n rodadas em 95 % dos casos (pela curva normal)</translation>
+        <translation>Faixa: onde fica o placar após n rodadas em 95 % dos casos (aproximação normal)</translation>
     </message>
     <message>
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
