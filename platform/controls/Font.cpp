@@ -25,38 +25,87 @@ bool installed(const QString& family)
     return listed(family).has_value();
 }
 
-// The installed face that shows `face`: the face itself, else its first installed substitute,
-// else the face as named (Qt then falls back as it can). Named directly, Qt loads the face at
-// once; named by a face that is not installed, Qt tries that one first, and for every script of
-// every text asks fontconfig for two lists of fallbacks before it settles on the substitute.
-QString shownFace(const QString& face)
+// The substitute Debian installs for each of the design's faces.
+QString designSubstitute(const QString& face)
 {
-    if (installed(face))
-        return face;
-    for (const QString& substitute : QFont::substitutes(face))
-        if (const std::optional<QString> family = listed(substitute))
-            return *family; // Qt keeps substitutes in lower case
-    return face;
+    if (face == QString::fromUtf8(JapaneseGothic) || face == QLatin1String("MS PGothic"))
+        return QStringLiteral("IPAPGothic");
+    if (face == QString::fromUtf8(Arial))
+        return QStringLiteral("Liberation Sans");
+    return {};
+}
+
+// The installed faces that show `face`, in the order of its substitutes: a language's own face,
+// then the design's substitute, or the face itself where it is installed; else the face as named
+// (Qt then falls back as it can). Named directly, Qt loads a face at once; named by a face that is
+// not installed, Qt tries that one first, and for every script of every text asks fontconfig for
+// two lists of fallbacks before it settles on the substitute.
+QStringList shownFaces(const QString& face)
+{
+    const bool faceInstalled = installed(face);
+    const QString standIn = designSubstitute(face);
+    QStringList shown;
+    for (const QString& substitute : QFont::substitutes(face)) {
+        if (faceInstalled && substitute.compare(standIn, Qt::CaseInsensitive) == 0)
+            shown.append(face);
+        else if (const std::optional<QString> family = listed(substitute))
+            shown.append(*family); // Qt keeps substitutes in lower case
+    }
+    if (faceInstalled && !shown.contains(face))
+        shown.append(face);
+    shown.removeDuplicates();
+    return shown.isEmpty() ? QStringList{face} : shown;
 }
 } // namespace
 
 QFont makeFont(const FontSpec& wanted)
 {
-    QFont font(shownFace(QString::fromUtf8(wanted.face)));
+    QFont font;
+    font.setFamilies(shownFaces(QString::fromUtf8(wanted.face)));
     font.setPointSizeF(wanted.points);
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     return font;
 }
 
-void installFontSubstitutes()
+LanguageFaces languageFaces(const QString& language)
 {
-    QFont::insertSubstitution(QString::fromUtf8(JapaneseGothic), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QString::fromUtf8(Arial), QStringLiteral("Liberation Sans"));
+    // WenQuanYi Micro Hei and Nanum Gothic are small and cover their scripts whole; Noto's CJK
+    // faces, which many desktops install, stand in for them. Qt lists a face by its name in the
+    // desktop's language where it has one: both names are given.
+    if (language == QLatin1String("ko"))
+        return {{QStringLiteral("NanumGothic"), QStringLiteral("나눔고딕"),
+                 QStringLiteral("Noto Sans CJK KR")},
+                "fonts-nanum",
+                QFontDatabase::Korean};
+    if (language == QLatin1String("zh_CN"))
+        return {{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("文泉驿微米黑"),
+                 QStringLiteral("Noto Sans CJK SC")},
+                "fonts-wqy-microhei",
+                QFontDatabase::SimplifiedChinese};
+    if (language == QLatin1String("ru"))
+        return {{QStringLiteral("Liberation Sans")}, "fonts-liberation2", QFontDatabase::Cyrillic};
+    return {};
+}
+
+void installFontSubstitutes(const QString& language)
+{
+    const QStringList own = languageFaces(language).faces;
+    for (const char* face : {JapaneseGothic, "MS PGothic", Arial}) {
+        const QString name = QString::fromUtf8(face);
+        QFont::removeSubstitutions(name);
+        QFont::insertSubstitutions(name, own + QStringList{designSubstitute(name)});
+    }
 }
 
 namespace {
+// "a", "a or b", "a, b or c".
+QString inWords(QStringList items, const QString& last)
+{
+    const QString final = items.takeLast();
+    return items.isEmpty() ? final : items.join(QStringLiteral(", ")) + last + final;
+}
+
 // Qt lists fontconfig's generic names whether or not a font stands behind them.
 bool writesScript(QFontDatabase::WritingSystem script)
 {
@@ -68,7 +117,7 @@ bool writesScript(QFontDatabase::WritingSystem script)
 }
 } // namespace
 
-void reportMissingFonts()
+void reportMissingFonts(const QString& language)
 {
     struct Face {
         const char* name;
@@ -88,11 +137,19 @@ void reportMissingFonts()
         missing.append(QStringLiteral("\"%1\"").arg(QString::fromUtf8(face.name)));
         packages.append(QString::fromLatin1(face.package));
     }
+    // A language's own face, or else any font that writes its script, shows its texts.
+    const LanguageFaces own = languageFaces(language);
+    const bool ownInstalled = std::any_of(own.faces.begin(), own.faces.end(), installed);
+    if (!own.faces.isEmpty() && !ownInstalled &&
+        !packages.contains(QString::fromLatin1(own.package)) && !writesScript(own.script)) {
+        missing.append(QStringLiteral("\"%1\"").arg(own.faces.first()));
+        packages.append(QString::fromLatin1(own.package));
+    }
     if (missing.isEmpty())
         return;
-    const QString line =
-        QStringLiteral("korvello: no font shows %1; install %2\n")
-            .arg(missing.join(QStringLiteral(" or ")), packages.join(QStringLiteral(" and ")));
+    const QString line = QStringLiteral("korvello: no font shows %1; install %2\n")
+                             .arg(inWords(missing, QStringLiteral(" or ")),
+                                  inWords(packages, QStringLiteral(" and ")));
     std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 

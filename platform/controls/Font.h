@@ -4,6 +4,9 @@
 // substitutes that cover it.
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -17,17 +20,31 @@ struct FontSpec {
 inline constexpr const char* JapaneseGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* Arial = "Arial";
 
-// The font of a layout's face, naming the installed substitute (installFontSubstitutes) where the
-// face itself is not installed: the same face on screen, found without a detour.
+// The font of a layout's face, naming the installed substitutes (installFontSubstitutes) in their
+// order, the face itself in its substitute's place where it is installed: the same face on
+// screen, found without a detour.
 QFont makeFont(const FontSpec& wanted);
 
 // Maps the design's faces to the substitutes installed on Debian (IPAPGothic, Liberation Sans),
-// which fontconfig does not alias by itself.
-void installFontSubstitutes();
+// which fontconfig does not alias by itself. A language whose script the two lack or show badly
+// (`language` as Translations names it: "ko", "zh_CN", "ru") has faces of its own, named first:
+// Hangul and the simplified characters are missing from IPA's faces, and their Cyrillic is set
+// in full-width cells.
+void installFontSubstitutes(const QString& language);
+
+// The faces named for `language`'s texts ahead of the design's, in order of preference (empty for
+// a language the design's faces show), the Debian package of the first and the script they write.
+struct LanguageFaces {
+    QStringList faces;
+    const char* package = nullptr;
+    QFontDatabase::WritingSystem script = QFontDatabase::Any;
+};
+LanguageFaces languageFaces(const QString& language);
 
 // Writes one line to stderr when no installed font can show a face of the design (a Japanese
-// face for "ＭＳ Ｐゴシック", a Latin one for "Arial"), naming the faces and the Debian packages
-// that provide their substitutes. The game plays on either way. Needs the application object.
-void reportMissingFonts();
+// face for "ＭＳ Ｐゴシック", a Latin one for "Arial") or the script of `language`, naming the
+// faces and the Debian packages that provide them. The game plays on either way. Needs the
+// application object.
+void reportMissingFonts(const QString& language);
 
 } // namespace platform

@@ -78,7 +78,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     learnServerTime(std::chrono::milliseconds(200));
 
     QApplication::setApplicationName(QStringLiteral("korvello"));
-    installTranslations();
+    const QString language = installTranslations();
     // Desktops tie the windows to the program's menu entry by this name (Wayland's app id), as
     // they do on X11 by the windows' properties (platform/window/WindowHints).
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVELLO_APP_ID));
@@ -87,8 +87,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     app->setProperty("description", record.description);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     followColourScheme();
-    installFontSubstitutes();
-    reportMissingFonts();
+    installFontSubstitutes(language);
+    reportMissingFonts(language);
     // Windows and controls that set no font of their own show Japanese text: give them the
     // proportional gothic face rather than a Latin face with a fixed-width Japanese fallback.
     QApplication::setFont(makeFont({JapaneseGothic, 9}));

@@ -1,5 +1,12 @@
 #include "platform/program/Translations.h"
 
+#include "platform/program/LocaleSettings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -13,27 +20,38 @@ namespace {
 const QString ResourceFolder = QStringLiteral(":/i18n");
 const QString FilePrefix = QStringLiteral("korvello_");
 
-// "de-Latn-DE" and "de_DE" name German; the names a translation may carry, most precise first.
-QStringList candidateNames(const QString& uiLanguage)
+bool namesNoLanguage(const QString& name)
 {
-    const QLocale locale(uiLanguage);
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-        return {};
-    const QString language = QLocale::languageToCode(locale.language());
-    QStringList names;
-    // "pt" alone names no territory, though QLocale gives it Brazil's.
-    const bool namesTerritory =
-        uiLanguage.contains(QLatin1Char('-')) || uiLanguage.contains(QLatin1Char('_'));
-    if (namesTerritory && locale.territory() != QLocale::AnyTerritory)
-        names.append(language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory()));
-    names.append(language);
-    return names;
+    const QString language = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return language.isEmpty() || language == QLatin1String("C") ||
+           language == QLatin1String("POSIX");
 }
 
-bool namesNoLanguage(const QString& uiLanguage)
+// The translation among `available` for a desktop's language, most precise first: its own
+// territory's ("pt_BR"), the language's alone ("de"), then another territory's of the same
+// script (pt_PT reads pt_BR; zh_TW, written in traditional characters, not zh_CN).
+QString translationFor(const QString& desktopLanguage, const QStringList& available)
 {
-    const QString name = uiLanguage.section(QLatin1Char('.'), 0, 0);
-    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
+    const QLocale locale(desktopLanguage);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return {}; // a language Qt does not know
+    const QString language = QLocale::languageToCode(locale.language());
+    if (language == QLatin1String(SourceLanguage))
+        return language;
+    // "pt" alone names no territory, though QLocale gives it Brazil's.
+    const bool namesTerritory =
+        desktopLanguage.contains(QLatin1Char('-')) || desktopLanguage.contains(QLatin1Char('_'));
+    const QString own = language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory());
+    if (namesTerritory && available.contains(own))
+        return own;
+    if (available.contains(language))
+        return language;
+    for (const QString& name : available) {
+        const QLocale other(name);
+        if (other.language() == locale.language() && other.script() == locale.script())
+            return name;
+    }
+    return {};
 }
 
 bool install(QTranslator& translator)
@@ -43,20 +61,16 @@ bool install(QTranslator& translator)
 
 } // namespace
 
-QString chooseLanguage(const QStringList& uiLanguages, const QStringList& available)
+QString chooseLanguage(const QStringList& desktopLanguages, const QStringList& available)
 {
-    for (const QString& uiLanguage : uiLanguages) {
-        const QStringList names =
-            namesNoLanguage(uiLanguage) ? QStringList() : candidateNames(uiLanguage);
-        if (names.isEmpty())
+    for (const QString& desktopLanguage : desktopLanguages) {
+        if (namesNoLanguage(desktopLanguage))
             return {};
-        if (names.last() == QLatin1String(SourceLanguage))
-            return names.last();
-        for (const QString& name : names)
-            if (available.contains(name))
-                return name;
+        const QString chosen = translationFor(desktopLanguage, available);
+        if (!chosen.isEmpty())
+            return chosen;
     }
-    if (uiLanguages.isEmpty())
+    if (desktopLanguages.isEmpty())
         return {};
     const QString fallback = QString::fromLatin1(FallbackLanguage);
     return available.contains(fallback) ? fallback : QString();
@@ -73,16 +87,40 @@ QStringList builtInTranslations()
 
 namespace {
 QString spoken;
+
+std::optional<std::string> setting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// The desktop's languages from the environment; what is malformed in it is said here, once.
+QStringList desktopLanguages()
+{
+    const DesktopLanguages read = readDesktopLanguages(
+        {setting("LANGUAGE"), setting("LC_ALL"), setting("LC_MESSAGES"), setting("LANG")});
+    for (const std::string& complaint : read.complaints)
+        std::fprintf(stderr, "%s\n", complaint.c_str());
+    QStringList names;
+    for (const std::string& name : read.names)
+        names.append(QString::fromLatin1(name));
+    return names;
+}
+} // namespace
+
+QString spokenLanguage()
+{
+    return spoken.isEmpty() ? QString::fromLatin1(SourceLanguage) : spoken;
 }
 
 QLocale spokenLocale()
 {
-    return QLocale(spoken.isEmpty() ? QString::fromLatin1(SourceLanguage) : spoken);
+    return QLocale(spokenLanguage());
 }
 
 QString installTranslations()
 {
-    const QString chosen = chooseLanguage(QLocale::system().uiLanguages(), builtInTranslations());
+    const QString chosen = chooseLanguage(desktopLanguages(), builtInTranslations());
     spoken = chosen;
     if (chosen.isEmpty())
         return chosen; // the source texts, and the toolkit's as it is built

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # orca_game.sh GAME: plays two turns of the game with the mouse and the keyboard, with Orca
 # listening (run inside tools/with-orca under a window manager), then opens the statistics window
-# and the board's menu, and checks after every action what Orca said, from its log. GAME is the game with scripted dice: Ann throws two threes
-# (1000 points), Ben a one and a five (nothing). KORVELLO_ORCA_LANGUAGE=en: the game speaks English.
+# and the board's menu, and checks after every action what Orca said, from its log. GAME is the
+# game with scripted dice: Ann throws two threes (1000 points), Ben a one and a five (nothing).
+# KORVELLO_ORCA_LANGUAGE=en: the game speaks English; de or ko: German or Korean, for one turn.
 set -euo pipefail
 . "$(dirname "$0")/../../tools/lib/shell-helpers.sh"
 
@@ -143,9 +144,16 @@ wait_for_window() {
 # Centres of the board's controls, in pixels of its client area (layout in twips / 15).
 start0=(90 66) start1=(590 66) start2=(90 150)
 
-# What the game says, in the language it speaks: the design's texts, or (KORVELLO_ORCA_LANGUAGE=en,
-# the game run under an English locale) its English translation.
-if [ "${KORVELLO_ORCA_LANGUAGE:-ja}" = en ]; then
+# What the game says, in the language it speaks: the design's texts, or its translation where the
+# game runs under another locale (KORVELLO_ORCA_LANGUAGE: en, de or ko). In English and Japanese
+# Orca's own words are English; under German and Korean Orca speaks those languages too, and its
+# names of roles (frame, button, notification) are left out of what is expected, since they differ
+# between its versions: the game's texts are what is checked. German and Korean play one turn,
+# and each utterance of the game is then voiced by espeak-ng's voice for the language.
+language=${KORVELLO_ORCA_LANGUAGE:-ja}
+welcome="Welcome To Korvello" one_turn=0 voice= said_9700=" 9700." said_10700=" 10700."
+case $language in
+en)
     player1="Player 1" player2="Player 2" start_game="Start Game"
     rules="How to Play dialog In turn, two players throw dice and compete for points. | A player throws two dice and wins a prize when both show the same face. | A pair of ones wins 5000 points. | A pair of equal faces other than ones wins 1000 points. | But every turn costs the player 300 points. | Each player starts with 10000 points. | When you are ready, click the OK button."
     won="Congratulations!  1000 points won!" lost="No luck this time."
@@ -153,7 +161,8 @@ if [ "${KORVELLO_ORCA_LANGUAGE:-ja}" = en ]; then
     confirmation="alert Confirm Exit." question="Do you really want to quit?"
     statistics="Statistics" rules_item="How to Play" plot="Scores over turns"
     plot_text="Ann: 1 turn, score 10,700, expected 9,977.78, 0.83 standard deviations from it | Ben: 1 turn, score 9,700, expected 9,977.78, -0.32 standard deviations from it."
-else
+    ;;
+ja)
     player1="プレーヤー １" player2="プレーヤー ２" start_game="ゲーム開始"
     rules="ゲームの説明 dialog ２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。 | プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。 | １の目が２つ同時に出た場合には５０００ポイントを獲得します。 | １以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。 | ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。 | プレーヤーの最初の持ち金は１００００ポイントです。 | 用意ができたら、ＯＫボタンをクリックして下さい。"
     won="おめでとうございます！  1000 ポイント獲得です！" lost="残念でした。"
@@ -161,32 +170,97 @@ else
     confirmation="alert 終了の確認." question="終了してもよろしいですか ?"
     statistics="統計" rules_item="ゲームの説明" plot="得点の推移"
     plot_text="Ann: 1 ターン、得点 10,700、期待値 9,977.78、期待値からのずれは標準偏差の 0.83 倍 | Ben: 1 ターン、得点 9,700、期待値 9,977.78、期待値からのずれは標準偏差の -0.32 倍."
+    ;;
+de)
+    one_turn=1 voice=de welcome="Willkommen bei Korvello"
+    said_welcome=("$welcome") said_player1=("Spieler 1" "Name von Spieler 1.")
+    said_player2=("Spieler 2" "Name von Spieler 2.")
+    said_start_game=("Spiel starten" "Startet das Spiel mit diesen Namen.")
+    said_rules=("Spielregeln" "Zwei Spieler würfeln abwechselnd und spielen um Punkte. | Ein Spieler wirft zwei Würfel und gewinnt bei gleicher Augenzahl einen Preis. | Ein Einserpasch zählt 5000 Punkte. | Jeder andere Pasch zählt 1000 Punkte. | Dafür kostet jeder Zug den Spieler 300 Punkte Einsatz. | Jeder Spieler beginnt mit 10000 Punkten. | Wenn Sie bereit sind, klicken Sie auf OK.")
+    said_ok=("OK" "Öffnet das Spielbrett.")
+    said_board=("Korvello") said_exit=("Beenden" "Beendet das Spiel nach einer Rückfrage.")
+    said_face6=("Seite 6" "Seite 6 von Würfel 1.") said_start=("Start" "Würfel 1, Spieler 1.")
+    said_stop="Stopp" said_again="~Start" said_score1="Stand von Spieler 1."
+    said_won=("Glückwunsch!  1000 Punkte gewonnen!") said_turn_of_ben=("Ben ist an der Reihe.")
+    ;;
+ko)
+    one_turn=1 voice=ko welcome="Korvello에 오신 것을 환영합니다"
+    said_welcome=("$welcome") said_player1=("플레이어 1" "플레이어 1의 이름.")
+    said_player2=("플레이어 2" "플레이어 2의 이름.")
+    said_start_game=("게임 시작" "이 이름으로 게임을 시작합니다.")
+    said_rules=("게임 설명" "두 플레이어가 번갈아 주사위를 던져 포인트를 겨루는 게임입니다. | 플레이어는 주사위 두 개를 던져 같은 눈이 나오면 상금을 받습니다. | 1의 눈이 두 개 동시에 나오면 5000포인트를 얻습니다. | 1 이외의 같은 눈이 두 개 나오면 1000포인트를 얻습니다. | 단, 플레이어는 턴마다 300포인트를 내야 합니다. | 플레이어는 10000포인트를 가지고 시작합니다. | 준비가 되면 [확인] 버튼을 클릭하세요.")
+    said_ok=("확인" "게임판을 엽니다.")
+    said_board=("Korvello") said_exit=("종료" "확인을 받은 뒤 게임을 끝냅니다.")
+    said_face6=("눈 6" "주사위 1의 눈 6.") said_start=("시작" "주사위 1, 플레이어 1.")
+    said_stop="정지" said_again="~시작" said_score1="플레이어 1의 점수."
+    said_won=("축하합니다!  1000포인트를 얻었습니다!") said_turn_of_ben=("Ben 님의 차례입니다.")
+    ;;
+*) echo "orca_game.sh: no texts for the language $language" >&2; exit 2 ;;
+esac
+# English and Japanese: what Orca says with its English names of the roles.
+if [ "$one_turn" = 0 ]; then
+    said_welcome=("$welcome frame.") said_player1=("$player1 text." "Name of player 1.")
+    said_player2=("$player2 text." "Name of player 2.")
+    said_start_game=("$start_game button." "Starts the game with these names.")
+    said_rules=("$rules") said_ok=("OK button." "Opens the board.")
+    said_board=("Korvello frame.") said_exit=("Exit button." "Ends the game, after asking.")
+    said_face6=("Face 6 image." "Face 6 of die 1.") said_start=("Start button." "Die 1, player 1.")
+    said_stop="Stop" said_again="~Start" said_score1="Score of player 1."
+    said_won=("notification $won") said_turn_of_ben=("notification $turn_of_ben")
+    said_9700="notification  9700." said_10700="notification  10700."
 fi
 
 start_game() {
     "$game" 2 2 0 4 &
     game_pid=$!
-    wait_for_window "Welcome To Korvello"
+    wait_for_window "$welcome"
 }
 trap 'kill "${game_pid:-}" 2>/dev/null || true' EXIT
 
-step "the names window opens" \
-    "Welcome To Korvello frame." "$player1 text." "Name of player 1." -- start_game
-step "typing the first name" "n " -- type_text Ann
-step "Tab to the second box" "$player2 text." "Name of player 2." -- keys Tab
-step "typing the second name" "n " -- type_text Ben
-step "Tab to Start" "$start_game button." "Starts the game with these names." -- keys Tab
-step "Space on Start: the rules" "$rules" "OK button." "Opens the board." -- keys space
-step "Space on OK: the board" "Korvello frame." "Exit button." "Ends the game, after asking." -- keys space
-step "Tab into the first row" "Face 6 image." "Face 6 of die 1." -- keys Tab
+# After one turn: what Orca said (but its echo of the keys) voiced by espeak-ng's voice for the
+# language, as a player's Orca speaks it through Speech Dispatcher; then the result.
+finish_one_turn() {
+    local voiced peak seconds
+    voiced=$(mktemp)
+    if ! espeak-ng --voices="$voice" | grep -qE "^ *[0-9]+ +$voice "; then
+        fail "espeak-ng has no voice for $voice"
+    fi
+    utterances | grep -v ' $' >"$voiced.txt"
+    espeak-ng -v "$voice" -w "$voiced.wav" -f "$voiced.txt" 2>/dev/null || fail "espeak-ng did not speak"
+    peak=$(sox "$voiced.wav" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}')
+    seconds=$(sox "$voiced.wav" -n stat 2>&1 | awk '/^Length/ {print $3}')
+    echo "== voiced by espeak-ng ($voice): ${seconds:-?} s, peak ${peak:-?}"
+    awk -v p="${peak:-0}" -v s="${seconds:-0}" 'BEGIN { exit !(p > 0.1 && s > 5) }' ||
+        fail "the voice of $voice said nothing of the turn"
+    rm -f "$voiced" "$voiced.txt" "$voiced.wav"
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures failed" >&2
+        exit 1
+    fi
+    echo "all passed"
+    exit 0
+}
 
-step "Tab on to Start" "Start button." "Die 1, player 1." -- keys Tab Tab Tab Tab Tab
-step "Ann presses Space on Start" "Stop" "notification  9700." "Score of player 1." -- keys space
-step "Ann clicks Stop" "~Start" -- click Korvello "${start0[@]}"
+step "the names window opens" "${said_welcome[@]}" "${said_player1[@]}" -- start_game
+step "typing the first name" "n " -- type_text Ann
+step "Tab to the second box" "${said_player2[@]}" -- keys Tab
+step "typing the second name" "n " -- type_text Ben
+step "Tab to Start" "${said_start_game[@]}" -- keys Tab
+step "Space on Start: the rules" "${said_rules[@]}" "${said_ok[@]}" -- keys space
+step "Space on OK: the board" "${said_board[@]}" "${said_exit[@]}" -- keys space
+step "Tab into the first row" "${said_face6[@]}" -- keys Tab
+
+step "Tab on to Start" "${said_start[@]}" -- keys Tab Tab Tab Tab Tab
+step "Ann presses Space on Start" "$said_stop" "$said_9700" "$said_score1" -- keys space
+step "Ann clicks Stop" "$said_again" -- click Korvello "${start0[@]}"
 # A control clicked with the mouse is not named again: Orca follows the pointer.
-step "Ann clicks Start on die 2" "Stop" -- click Korvello "${start2[@]}"
-step "Ann clicks Stop: two threes" "~Start" "notification $won" \
-    "notification  10700." "Score of player 1." "notification $turn_of_ben" -- click Korvello "${start2[@]}"
+step "Ann clicks Start on die 2" "$said_stop" -- click Korvello "${start2[@]}"
+step "Ann clicks Stop: two threes" "$said_again" "${said_won[@]}" \
+    "$said_10700" "$said_score1" "${said_turn_of_ben[@]}" -- click Korvello "${start2[@]}"
+
+if [ "$one_turn" = 1 ]; then
+    finish_one_turn
+fi
 
 step "Ben clicks Start on die 1" "Stop" "notification  9700." "Score of player 2." -- click Korvello "${start1[@]}"
 step "Ben clicks Stop" "~Start" "Start button." "Die 2, player 2." -- click Korvello "${start1[@]}"

@@ -3,6 +3,8 @@
 # The installed desktop entry and metainfo say what the program is and point at files that the
 # same tree holds: the program the entry starts, by its path under PREFIX, wherever PATH leads;
 # the icons it names; the entry the metainfo names. TREE holds what the program finds at PREFIX.
+# Both speak each language of KORVELLO_LANGUAGES (the translations' names, ja and en among them),
+# and the metainfo lists exactly those, each wholly translated.
 set -u
 tree=$1 prefix=$2 bindir=$3 id=$4 version=$5 description=$6
 shift 6
@@ -62,5 +64,23 @@ expect "number of releases" "$(xpath 'count(/component/releases/release)')" "1"
 expect "release version" "$(xpath /component/releases/release/@version)" "$version"
 expect "release notes" "$(xpath 'normalize-space(/component/releases/release/description)')" \
     "Version $display: $description"
+
+# Every translation's texts in both files (English is the entries' own language).
+listed=$(xmllint --xpath '/component/languages/lang/text()' "$metainfo" 2>/dev/null | sort | xargs)
+expect "the metainfo's languages" "$listed" "$(printf '%s\n' ${KORVELLO_LANGUAGES:-} | sort | xargs)"
+for language in ${KORVELLO_LANGUAGES:-}; do
+    expect "share of $language translated" \
+        "$(xpath "/component/languages/lang[text()='$language']/@percentage")" 100
+    [ "$language" = en ] && continue
+    tag=${language/_/-}
+    for key in GenericName Comment Keywords; do
+        present "$key[$language]" -n "$(entry "$key\\[$language\\]")"
+    done
+    # The game's own name is the same in Japanese.
+    [ "$language" = ja ] || present "Name[$language]" -n "$(entry "Name\\[$language\\]")"
+    present "summary in $language" -n "$(xpath "/component/summary[@xml:lang='$tag']")"
+    expect "paragraphs of the description in $language" \
+        "$(xpath "count(/component/description/p[@xml:lang='$tag'])")" 3
+done
 
 exit "$failures"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check_package.sh PACKAGE VERSION: the package's control fields as apt reads them: the game's
-# version, the libraries it links and its two fonts as dependencies, a sound server
-# recommended; and its manual page in section 6, with the games.
+# version, the libraries it links and its two fonts as dependencies, a sound server and the faces
+# of Korean and simplified Chinese recommended; and its manual page in section 6, with the games.
 set -u
 package=$1 version=$2
 failures=0
@@ -27,7 +27,11 @@ has "depends on qt6-translations-l10n" "$depends" "^qt6-translations-l10n$"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libsndfile1 libpulse0 libxcb1; do
     has "depends on $library" "$depends" "^$library(t64)?( \\(|$)"
 done
-has "recommends a sound server" "$(field Recommends)" "^pipewire-pulse \\| pulseaudio$"
+recommends=$(field Recommends | tr ',' '\n' | sed 's/^ *//')
+has "recommends a sound server" "$recommends" "^pipewire-pulse \\| pulseaudio$"
+# The faces of Korean and simplified Chinese, which the game's two fonts lack.
+has "recommends a face for Hangul" "$recommends" "^fonts-nanum \\| fonts-noto-cjk$"
+has "recommends a face for simplified Chinese" "$recommends" "^fonts-wqy-microhei \\| fonts-noto-cjk$"
 has "manual page in section 6" "$(dpkg-deb --contents "$package")" \
     " \\./usr/share/man/man6/korvello\\.6\\.gz$"
 has "Japanese manual page in section 6" "$(dpkg-deb --contents "$package")" \

@@ -10,6 +10,7 @@
 #include "support/OnScreen.h"
 #include "support/TestMain.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QRawFont>
 #include <QScreen>
@@ -82,14 +83,31 @@ bool hasInk(const QImage& image)
     return false;
 }
 
-// The installed face a layout's face resolves to.
+// The installed face a layout's face resolves to: the spoken language's own face where it has
+// one (the tests' machine has them installed), else the design face's substitute.
 QString substituteOf(const QString& face)
 {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& own : platform::languageFaces(platform::spokenLanguage()).faces)
+        if (installed.contains(own))
+            return own;
     if (face == QString::fromUtf8(platform::JapaneseGothic))
         return QStringLiteral("IPAPGothic");
     if (face == QString::fromUtf8(platform::Arial))
         return QStringLiteral("Liberation Sans");
     return face;
+}
+
+// The faces Qt draws `font`'s characters in, in its order.
+QList<QRawFont> facesOf(const QFont& font)
+{
+    QList<QRawFont> faces;
+    for (const QString& family : font.families()) {
+        QFont one = font;
+        one.setFamilies({family});
+        faces.append(QRawFont::fromFont(one));
+    }
+    return faces;
 }
 
 struct Text {
@@ -133,15 +151,18 @@ private slots:
         for (const Text& t : texts) {
             const QFont font = t.widget->font();
             QCOMPARE(QFontInfo(font).family(), substituteOf(font.family()));
-            const QRawFont face = QRawFont::fromFont(font);
+            const QList<QRawFont> faces = facesOf(font);
             const QImage missing = glyph(font, QString::fromUcs4(&NoSuchCharacter, 1));
-            QVERIFY(hasInk(missing)); // else the comparison below would tell nothing
+            // A face whose missing glyph is blank draws a missing character as nothing: the ink
+            // of each character tells that, the comparison the box of the others.
             for (QChar c : t.text) {
                 if (c.isSpace())
                     continue;
                 const QString at = where(t) + " at " + c;
-                QVERIFY2(face.supportsCharacter(c),
-                         qPrintable(at + ": not in " + face.familyName()));
+                QVERIFY2(
+                    std::any_of(faces.begin(), faces.end(),
+                                [c](const QRawFont& face) { return face.supportsCharacter(c); }),
+                    qPrintable(at + ": not in " + font.families().join(", ")));
                 const QImage drawn = glyph(font, c);
                 QVERIFY2(hasInk(drawn) && drawn != missing,
                          qPrintable(at + ": drawn as a missing glyph"));
