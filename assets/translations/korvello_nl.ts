@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
-        <translation>Twee spelers werpen om de beurt met dobbelstenen en spelen om punten.</translation>
+        <translation>Twee spelers gooien om de beurt met dobbelstenen en spelen om punten.</translation>
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
-        <translation>Een speler werpt twee dobbelstenen en wint met een dubbele worp.</translation>
+        <translation>Een speler gooit twee dobbelstenen en wint een prijs bij een dubbele worp.</translation>
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
-        <translation>Iedere speler start met 10.000 punten.</translation>
+        <translation>Iedere speler begint met 10.000 punten.</translation>
     </message>
     <message>
         <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
-        <translation>Klaar? Klik dan op de knop OK.</translation>
+        <translation>Klik op de knop OK als je klaar bent.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -370,15 +370,15 @@
     </message>
     <message>
         <source>支払ったポイント</source>
-        <translation>Inzet</translation>
+        <translation>Ingezette punten</translation>
     </message>
     <message>
         <source>５０００ポイントの当たり</source>
-        <translation>Jackpots (5000 punten)</translation>
+        <translation>Prijzen van 5000 punten</translation>
     </message>
     <message>
         <source>１０００ポイントの当たり</source>
-        <translation>Treffers (1000 punten)</translation>
+        <translation>Prijzen van 1000 punten</translation>
     </message>
     <message>
         <source>獲得ポイント</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>１ターンあたりの賞金</source>
-        <translation>Uitbetaald per beurt</translation>
+        <translation>Prijzengeld per beurt</translation>
     </message>
     <message>
         <source>１ターンあたりの差し引き</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>期待値からのずれ (標準偏差)</source>
-        <translation>Afstand tot verwachte score (SD)</translation>
+        <translation>Afwijking van de verwachte score (SD)</translation>
     </message>
     <message>
         <source>２人の合計</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)</source>
-        <translation>Bereik: waar een score na n beurten in 95% van de keren valt (normaal benaderd)</translation>
+        <translation>Bereik: waar een score na n beurten in 95% van de gevallen ligt (normale benadering)</translation>
     </message>
     <message>
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>

@@ -269,31 +269,31 @@
     </message>
     <message>
         <source>２人のプレーヤーが交互にさいころを投げて、獲得ポイントを争うゲームです。</source>
-        <translation>Dwóch przeciwników na przemian rzuca kostkami i walczy o punkty.</translation>
+        <translation>Dwóch graczy na przemian rzuca kostkami i walczy o punkty.</translation>
     </message>
     <message>
         <source>プレーヤーは２つのさいころを投げて、同じ目が出ると賞金を受け取ることができます。</source>
-        <translation>Gracz rzuca dwiema kostkami; każdy dublet to premia.</translation>
+        <translation>Gracz rzuca dwiema kostkami i za dublet otrzymuje nagrodę.</translation>
     </message>
     <message>
         <source>１の目が２つ同時に出た場合には５０００ポイントを獲得します。</source>
-        <translation>Dublet 1–1 przynosi 5000 punktów.</translation>
+        <translation>Dwie jedynki dają 5000 punktów.</translation>
     </message>
     <message>
         <source>１以外のの目が２つ同時に出た場合には１０００ポイントを獲得します。</source>
-        <translation>Każdy inny dublet przynosi 1000 punktów.</translation>
+        <translation>Każdy inny dublet daje 1000 punktów.</translation>
     </message>
     <message>
         <source>ただし、プレーヤーは１回ごとに３００ポイントを支払わなければなりません。</source>
-        <translation>Ale każda tura to stawka 300 punktów.</translation>
+        <translation>Ale za każdą turę gracz płaci stawkę 300 punktów.</translation>
     </message>
     <message>
         <source>プレーヤーの最初の持ち金は１００００ポイントです。</source>
-        <translation>Na starcie każdy ma 10 000 punktów.</translation>
+        <translation>Każdy gracz zaczyna z 10 000 punktów.</translation>
     </message>
     <message>
         <source>用意ができたら、ＯＫボタンをクリックして下さい。</source>
-        <translation>Zaczynamy? Wystarczy przycisk OK.</translation>
+        <translation>Gdy wszystko gotowe, kliknij przycisk OK.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -375,11 +375,11 @@
     </message>
     <message>
         <source>５０００ポイントの当たり</source>
-        <translation>Premie po 5000 punktów</translation>
+        <translation>Nagrody po 5000 punktów</translation>
     </message>
     <message>
         <source>１０００ポイントの当たり</source>
-        <translation>Premie po 1000 punktów</translation>
+        <translation>Nagrody po 1000 punktów</translation>
     </message>
     <message>
         <source>獲得ポイント</source>
@@ -399,15 +399,15 @@
     </message>
     <message>
         <source>１ターンあたりの賞金</source>
-        <translation>Premia / tura</translation>
+        <translation>Nagroda na turę</translation>
     </message>
     <message>
         <source>１ターンあたりの差し引き</source>
-        <translation>Bilans / tura</translation>
+        <translation>Bilans na turę</translation>
     </message>
     <message>
         <source>１のぞろ目が出た割合</source>
-        <translation>Dublet 1–1</translation>
+        <translation>Dwie jedynki</translation>
     </message>
     <message>
         <source>ほかのぞろ目が出た割合</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>期待値からのずれ (標準偏差)</source>
-        <translation>Odchylenie wyniku (SD)</translation>
+        <translation>Odchylenie od oczekiwanego wyniku (SD)</translation>
     </message>
     <message>
         <source>２人の合計</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)</source>
-        <translation>Zakres: obszar, w którym wynik po n turach leży w 95% przypadków (przybliżenie normalne)</translation>
+        <translation>Zakres: obszar, w którym wynik po n turach znajduje się w 95% przypadków (przybliżenie normalne)</translation>
     </message>
     <message>
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
