@@ -18,7 +18,7 @@ BoardMenu::BoardMenu(Form& window, Board& board)
                  [this] { showStatistics(); });
     menu.addItem(QCoreApplication::translate("BoardMenu", "ゲームの説明"), QKeySequence(Qt::Key_F1),
                  [this] { showRules(); });
-    board.whenSettled([this] {
+    board.whenSettled([this](const SettledTurn&) {
         if (statistics.isLoaded())
             statistics->refresh();
     });
