@@ -34,8 +34,8 @@ constexpr std::array<const char*, HistoryDatabase::SchemaVersion> MigrationSteps
     )sql",
 };
 
-// Long enough for another instance's one-turn transaction, short beside the bound of the end.
-constexpr int BusyMilliseconds = 1500;
+// Another instance holds the file for one turn at a time; waiting is the writer thread's alone.
+constexpr int BusyMilliseconds = 10000;
 
 // What a failed open or read means for the file.
 bool unreadableFile(int code)

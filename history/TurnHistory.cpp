@@ -3,6 +3,7 @@
 #include "history/DataFolder.h"
 #include "history/HistoryDatabase.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -259,7 +260,8 @@ bool TurnHistory::finish(std::chrono::milliseconds bound)
     writer->wake.notify_one();
     const bool written = writer->drained.wait_for(held, bound, [this] { return writer->done; });
     writer->owner = nullptr;
-    const std::size_t left = writer->queue.size();
+    const auto left = std::count_if(writer->queue.begin(), writer->queue.end(),
+                                    [](const Job& job) { return std::holds_alternative<KeptTurn>(job); });
     held.unlock();
     if (written) {
         thread.join();
@@ -268,9 +270,9 @@ bool TurnHistory::finish(std::chrono::milliseconds bound)
     // The thread keeps what it shares alive and ends with the program.
     thread.detach();
     std::fprintf(stderr,
-                 "korvello: the history was not written within %lld ms; %zu turns and games "
-                 "left unwritten\n",
-                 static_cast<long long>(bound.count()), left);
+                 "korvello: the history did not answer within %lld ms; the %lld turns still "
+                 "queued are not kept\n",
+                 static_cast<long long>(bound.count()), static_cast<long long>(left));
     return false;
 }
 
