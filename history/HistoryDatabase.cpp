@@ -312,7 +312,7 @@ bool HistoryDatabase::execute(const char* sql)
 
 QString HistoryDatabase::lastError() const
 {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return failure.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : failure;
 }
 
 std::optional<LongRun> HistoryDatabase::readLongRun()
@@ -360,32 +360,50 @@ bool HistoryDatabase::bindGame(sqlite3_stmt* statement, const KeptGame& game)
 bool HistoryDatabase::addGame(KeptGame& game)
 {
     const bool written = bindGame(insertGame, game) && stepOnce(insertGame) == SQLITE_DONE;
+    if (!written)
+        failure = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_clear_bindings(insertGame);
     if (written)
         game.id = sqlite3_last_insert_rowid(db);
     return written;
 }
 
+bool HistoryDatabase::writeTurn(const KeptGame& game, const KeptTurn& turn)
+{
+    sqlite3_stmt* s = insertTurn;
+    const bool written =
+        sqlite3_bind_int64(s, 1, game.id) == SQLITE_OK &&
+        bindText(s, 2, utcText(turn.settledAt)) &&
+        sqlite3_bind_int(s, 3, turn.player) == SQLITE_OK && bindText(s, 4, turn.name) &&
+        sqlite3_bind_int(s, 5, turn.faces[0]) == SQLITE_OK &&
+        sqlite3_bind_int(s, 6, turn.faces[1]) == SQLITE_OK &&
+        sqlite3_bind_int64(s, 7, turn.prize) == SQLITE_OK &&
+        sqlite3_bind_int64(s, 8, turn.scoreAfter) == SQLITE_OK && stepOnce(s) == SQLITE_DONE;
+    sqlite3_clear_bindings(s);
+    return written;
+}
+
 bool HistoryDatabase::addTurn(const KeptGame& game, const KeptTurn& turn)
+{
+    return addTurns(game, {turn});
+}
+
+bool HistoryDatabase::addTurns(const KeptGame& game, const std::vector<KeptTurn>& turns)
 {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
     bool written = bindGame(keepGame, game) && stepOnce(keepGame) == SQLITE_DONE;
-    if (written) {
-        sqlite3_stmt* s = insertTurn;
-        written = sqlite3_bind_int64(s, 1, game.id) == SQLITE_OK &&
-                  bindText(s, 2, utcText(turn.settledAt)) &&
-                  sqlite3_bind_int(s, 3, turn.player) == SQLITE_OK && bindText(s, 4, turn.name) &&
-                  sqlite3_bind_int(s, 5, turn.faces[0]) == SQLITE_OK &&
-                  sqlite3_bind_int(s, 6, turn.faces[1]) == SQLITE_OK &&
-                  sqlite3_bind_int64(s, 7, turn.prize) == SQLITE_OK &&
-                  sqlite3_bind_int64(s, 8, turn.scoreAfter) == SQLITE_OK &&
-                  stepOnce(s) == SQLITE_DONE;
-    }
     sqlite3_clear_bindings(keepGame);
-    sqlite3_clear_bindings(insertTurn);
+    for (auto turn = turns.begin(); written && turn != turns.end(); ++turn)
+        written = writeTurn(game, *turn);
     if (written && execute("COMMIT"))
         return true;
+    return rollBack();
+}
+
+bool HistoryDatabase::rollBack()
+{
+    failure = QString::fromUtf8(sqlite3_errmsg(db));
     execute("ROLLBACK");
     return false;
 }
@@ -399,6 +417,5 @@ bool HistoryDatabase::forgetAll()
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         return true;
     }
-    execute("ROLLBACK");
-    return false;
+    return rollBack();
 }
