@@ -38,13 +38,12 @@ struct TurnHistory::Writer {
     std::optional<QString> folder;
 
     // Runs `step` on the program's thread, unless it no longer listens.
-    template <typename Step>
-    void tell(Step step)
+    template <typename Step> void tell(Step step)
     {
         const std::lock_guard held(lock);
         if (owner)
-            QMetaObject::invokeMethod(owner, [o = owner, step] { step(*o); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                owner, [o = owner, step] { step(*o); }, Qt::QueuedConnection);
     }
 
     void run();
@@ -213,8 +212,7 @@ TurnHistory::~TurnHistory()
     finish();
 }
 
-void TurnHistory::startGame(const QDateTime& startedAt, const QString& name0,
-                            const QString& name1)
+void TurnHistory::startGame(const QDateTime& startedAt, const QString& name0, const QString& name1)
 {
     liveGame -= 1; // the loaded games' keys are their rows, all above zero
     gameStarted = true;
@@ -260,8 +258,9 @@ bool TurnHistory::finish(std::chrono::milliseconds bound)
     writer->wake.notify_one();
     const bool written = writer->drained.wait_for(held, bound, [this] { return writer->done; });
     writer->owner = nullptr;
-    const auto left = std::count_if(writer->queue.begin(), writer->queue.end(),
-                                    [](const Job& job) { return std::holds_alternative<KeptTurn>(job); });
+    const auto left = std::count_if(writer->queue.begin(), writer->queue.end(), [](const Job& job) {
+        return std::holds_alternative<KeptTurn>(job);
+    });
     held.unlock();
     if (written) {
         thread.join();
