@@ -19,10 +19,6 @@ struct StartGame {
 struct Forget {};
 using Job = std::variant<StartGame, KeptTurn, Forget>;
 
-QString said(const char* text)
-{
-    return QCoreApplication::translate("TurnHistory", text);
-}
 } // namespace
 
 // The queue between the program and its writer thread, and the writer's own state. Shared by
@@ -138,25 +134,34 @@ QString HistoryState::sentence() const
     case Why::None:
         break;
     case Why::NoDataFolder:
-        why = said("ターンは記録されていません。記録を置くフォルダーがありません"
-                   "（HOME も XDG_DATA_HOME も使えません）。");
+        why = QCoreApplication::translate(
+            "TurnHistory", "ターンは記録されていません。記録を置くフォルダーがありません"
+                           "（HOME も XDG_DATA_HOME も使えません）。");
         break;
     case Why::CannotWrite:
-        why = said("ターンは記録されていません。%1 に書き込めません。").arg(folder);
+        why = QCoreApplication::translate("TurnHistory",
+                                          "ターンは記録されていません。%1 に書き込めません。")
+                  .arg(folder);
         break;
     case Why::NewerSchema:
-        why = said("ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、"
-                   "そのままにしてあります。")
+        why = QCoreApplication::translate(
+                  "TurnHistory",
+                  "ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、"
+                  "そのままにしてあります。")
                   .arg(folder);
         break;
     case Why::WriteFailed:
-        why = said("これからのターンは記録されません。%1 に書き込めなくなりました。").arg(folder);
+        why = QCoreApplication::translate(
+                  "TurnHistory", "これからのターンは記録されません。%1 に書き込めなくなりました。")
+                  .arg(folder);
         break;
     }
     const QString aside =
         setAsideAs.isEmpty()
             ? QString()
-            : said("読めない記録ファイルを %1 として残し、新しいファイルに記録しています。")
+            : QCoreApplication::translate(
+                  "TurnHistory",
+                  "読めない記録ファイルを %1 として残し、新しいファイルに記録しています。")
                   .arg(setAsideAs);
     return QStringList{aside, why}.join(QLatin1Char(' ')).trimmed();
 }
