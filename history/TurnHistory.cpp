@@ -42,89 +42,99 @@ struct TurnHistory::Writer {
                 owner, [o = owner, step] { step(*o); }, Qt::QueuedConnection);
     }
 
+    // The thread's body: opens and reads the history, then does each job in turn until the end.
     void run();
+
+private:
+    std::shared_ptr<LongRun> open();
+    bool perform(const Job& job);
+
+    // The writer thread's own.
+    HistoryState state;
+    std::unique_ptr<HistoryDatabase> database; // none while nothing is kept
+    KeptGame game;
+    bool gameKept = false; // the game has its row
 };
 
 void TurnHistory::Writer::run()
 {
-    HistoryState state;
-    state.folder = folder.value_or(QString());
-    std::unique_ptr<HistoryDatabase> database;
-    std::shared_ptr<LongRun> loaded = std::make_shared<LongRun>();
-    if (!folder) {
-        state.kind = HistoryState::Kind::NotKeeping;
-        state.why = HistoryState::Why::NoDataFolder;
-    } else {
-        auto [opened, opening] = HistoryDatabase::open(*folder);
-        state.setAsideAs = opening.setAsideAs;
-        switch (opening.outcome) {
-        case HistoryDatabase::Outcome::Ready:
-            state.kind = HistoryState::Kind::Keeping;
-            database = std::move(opened);
-            break;
-        case HistoryDatabase::Outcome::NewerSchema:
-            state.kind = HistoryState::Kind::NotKeeping;
-            state.why = HistoryState::Why::NewerSchema;
-            break;
-        case HistoryDatabase::Outcome::CannotWrite:
-            state.kind = HistoryState::Kind::NotKeeping;
-            state.why = HistoryState::Why::CannotWrite;
-            break;
-        }
-        if (!opening.detail.isEmpty() && state.kind != HistoryState::Kind::Keeping)
-            state.detail = opening.detail;
-        if (database) {
-            if (auto run = database->readLongRun()) {
-                loaded = std::make_shared<LongRun>(std::move(*run));
-            } else {
-                state.kind = HistoryState::Kind::NotKeeping;
-                state.why = HistoryState::Why::CannotWrite;
-                state.detail = database->lastError();
-                database.reset();
-            }
-        }
-    }
-    tell([state, loaded](TurnHistory& history) {
-        history.takeState(state);
+    const std::shared_ptr<LongRun> loaded = open();
+    tell([opened = state, loaded](TurnHistory& history) {
+        history.takeState(opened);
         history.takeLoaded(loaded);
     });
-
-    KeptGame game;
-    bool gameKept = false;
     std::unique_lock held(lock);
     for (;;) {
         wake.wait(held, [this] { return ending || !queue.empty(); });
         if (queue.empty())
             break;
-        Job job = std::move(queue.front());
+        const Job job = std::move(queue.front());
         queue.pop_front();
         held.unlock();
-        bool written = true;
-        if (auto* start = std::get_if<StartGame>(&job)) {
-            game = start->game;
-            gameKept = false;
-            if (database)
-                written = gameKept = database->addGame(game);
-        } else if (auto* turn = std::get_if<KeptTurn>(&job)) {
-            if (database && !gameKept)
-                written = gameKept = database->addGame(game);
-            if (database && written)
-                written = database->addTurn(game, *turn);
-        } else if (database) {
-            written = database->forgetAll();
-        }
-        if (database && !written) {
+        if (database && !perform(job)) {
             state.kind = HistoryState::Kind::NotKeeping;
             state.why = HistoryState::Why::WriteFailed;
             state.detail = database->lastError();
             database.reset();
-            tell([state](TurnHistory& history) { history.takeState(state); });
+            tell([failed = state](TurnHistory& history) { history.takeState(failed); });
         }
         held.lock();
     }
     database.reset();
     done = true;
     drained.notify_all();
+}
+
+// Sets the state as the opening came out; the long run kept so far, empty when none is.
+std::shared_ptr<LongRun> TurnHistory::Writer::open()
+{
+    using Kind = HistoryState::Kind;
+    using Why = HistoryState::Why;
+    state.folder = folder.value_or(QString());
+    if (!folder) {
+        state.kind = Kind::NotKeeping;
+        state.why = Why::NoDataFolder;
+        return std::make_shared<LongRun>();
+    }
+    auto [opened, opening] = HistoryDatabase::open(*folder);
+    state.setAsideAs = opening.setAsideAs;
+    switch (opening.outcome) {
+    case HistoryDatabase::Outcome::Ready:
+        state.kind = Kind::Keeping;
+        database = std::move(opened);
+        break;
+    case HistoryDatabase::Outcome::NewerSchema:
+        state = {Kind::NotKeeping, Why::NewerSchema, state.folder, state.setAsideAs, {}};
+        break;
+    case HistoryDatabase::Outcome::CannotWrite:
+        state = {Kind::NotKeeping, Why::CannotWrite, state.folder, state.setAsideAs,
+                 opening.detail};
+        break;
+    }
+    if (!database)
+        return std::make_shared<LongRun>();
+    if (auto run = database->readLongRun())
+        return std::make_shared<LongRun>(std::move(*run));
+    state = {Kind::NotKeeping, Why::CannotWrite, state.folder, state.setAsideAs,
+             database->lastError()};
+    database.reset();
+    return std::make_shared<LongRun>();
+}
+
+// Whether the job was done; a game's row is written with its first turn if it could not be
+// before.
+bool TurnHistory::Writer::perform(const Job& job)
+{
+    if (const auto* start = std::get_if<StartGame>(&job)) {
+        game = start->game;
+        return gameKept = database->addGame(game);
+    }
+    if (const auto* turn = std::get_if<KeptTurn>(&job)) {
+        if (!gameKept && !(gameKept = database->addGame(game)))
+            return false;
+        return database->addTurn(game, *turn);
+    }
+    return database->forgetAll();
 }
 
 QString HistoryState::sentence() const
