@@ -192,9 +192,11 @@ TryResult tryOpen(const QString& path, sqlite3** out)
     if (version.code != SQLITE_OK)
         return fail(unreadableFile(version.code) ? Try::Unreadable : Try::CannotWrite,
                     version.code);
-    if (version.text.toInt() > HistoryDatabase::SchemaVersion)
+    // A version below zero is no version of this program's either: left as it is.
+    const int found = version.text.toInt();
+    if (found < 0 || found > HistoryDatabase::SchemaVersion)
         return fail(Try::NewerSchema, SQLITE_OK);
-    if (version.text.toInt() > 0) {
+    if (found > 0) {
         const Answer check = ask(db, "PRAGMA quick_check");
         if (check.code != SQLITE_OK && !unreadableFile(check.code))
             return fail(Try::CannotWrite, check.code);
@@ -202,7 +204,8 @@ TryResult tryOpen(const QString& path, sqlite3** out)
             return fail(Try::Unreadable, check.code);
     }
     // A kill loses no turn that was committed: the log is in the file system before the commit
-    // returns. Deleted turns are overwritten, not left in the file's free pages.
+    // returns. Deleted turns are overwritten, not left in the file's free pages. Nothing is
+    // written outside the folder, not even a temporary file.
     const Answer journal = ask(db, "PRAGMA journal_mode = WAL");
     if (journal.code != SQLITE_OK)
         return fail(unreadableFile(journal.code) ? Try::Unreadable : Try::CannotWrite,
@@ -213,7 +216,7 @@ TryResult tryOpen(const QString& path, sqlite3** out)
     }
     code = sqlite3_exec(db,
                         "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
-                        "PRAGMA secure_delete = ON",
+                        "PRAGMA secure_delete = ON; PRAGMA temp_store = MEMORY",
                         nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         return fail(Try::CannotWrite, code);

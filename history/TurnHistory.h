@@ -37,7 +37,7 @@ struct HistoryState {
         None,
         NoDataFolder, // neither XDG_DATA_HOME nor HOME names a usable folder
         CannotWrite,  // the folder or the database cannot be made or written
-        NewerSchema,  // a later version of the game made the database: it is left as it is
+        NewerSchema,  // a later version of the game (or none) made the database: left as it is
         WriteFailed,  // a write failed while playing (a full disk, the file taken away)
     };
     Kind kind = Kind::Opening;

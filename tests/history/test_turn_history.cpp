@@ -113,6 +113,7 @@ enum class Found {
     HeaderOnly,
     VersionZero,
     NewerSchema,
+    NegativeVersion,
     FolderIsAFile,
     DatabaseIsAFolder,
     DatabaseIsALink,
@@ -190,6 +191,8 @@ private slots:
         QTest::newRow("version 0") << Found::VersionZero << Kind::Keeping << Why::None << false;
         QTest::newRow("newer schema")
             << Found::NewerSchema << Kind::NotKeeping << Why::NewerSchema << false;
+        QTest::newRow("negative version") << Found::NegativeVersion << Kind::NotKeeping
+                                          << Why::NewerSchema << false;
         QTest::newRow("folder is a file")
             << Found::FolderIsAFile << Kind::NotKeeping << Why::CannotWrite << false;
         QTest::newRow("database is a folder")
@@ -238,6 +241,9 @@ private slots:
         case Found::NewerSchema:
             makeDatabase(path, "CREATE TABLE games (id, what); PRAGMA user_version = 2");
             break;
+        case Found::NegativeVersion:
+            makeDatabase(path, "CREATE TABLE games (id); PRAGMA user_version = -1");
+            break;
         case Found::FolderIsAFile:
             QDir(folder).removeRecursively();
             writeFile(folder, "a file where the folder should be");
@@ -277,6 +283,7 @@ private slots:
             QVERIFY(!QFile::exists(folder));
             break;
         case Found::NewerSchema:
+        case Found::NegativeVersion:
             QCOMPARE(contents(path), before);
             QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{TurnHistory::FileName});
