@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct AveragePoint {
 
 class LongRun {
 public:
-    // Any value that tells one game from another; turns of one game come one after another.
+    // Any value that tells one game from another; the turns of games may come in any order.
     using GameKey = std::int64_t;
 
     // Every turn up to this many is a point of the series; later ones are thinned so that the
@@ -57,10 +58,9 @@ private:
 
     RunFigures all;
     std::vector<NamedRun> named;
-    QHash<QString, std::size_t> index; // into named
-    QHash<QString, GameKey> lastGame;  // of each name, to count its games
-    GameKey lastGameOfAll = 0;
-    bool anyGame = false;
+    QHash<QString, std::size_t> index;        // into named
+    std::vector<QSet<GameKey>> gamesOfName; // beside named
+    QSet<GameKey> gamesOfAll;
     std::vector<AveragePoint> series;
     bool lastPointPassing = false; // the last point stands only until the next turn replaces it
     std::int64_t nextKeptTurn = 1;

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <thread>
 #include <vector>
 
 // One settled turn as it is kept.
@@ -43,6 +44,7 @@ struct HistoryState {
     Why why = Why::None;
     QString folder;     // where the history is kept, or would be
     QString setAsideAs; // a file found unreadable at start, renamed to this; empty when none
+    QString detail;     // what SQLite or the file system said, for stderr only
 
     // One sentence for the window in the player's language; empty while all is well.
     QString sentence() const;
@@ -102,6 +104,7 @@ private:
     void countLive(const KeptTurn& turn);
 
     std::shared_ptr<Writer> writer; // shared with its thread, which may outlive this
+    std::thread thread;
     LongRun run;
     HistoryState current;
     bool isLoaded = false;
