@@ -296,8 +296,7 @@ void Plot::extendLine(Series& s) const
         s.lineKey = key;
     }
     if (!s.steps.empty()) {
-        for (auto i = static_cast<std::size_t>(s.line.size()); i < count; ++i)
-            s.line.append(at(s.steps[i], s.values[i]));
+        extendPointLine(s);
         return;
     }
     if (!binned) {
@@ -326,6 +325,40 @@ void Plot::extendLine(Series& s) const
         s.line.append(at(step, first > last ? high : low));
         s.line.append(at(step, first > last ? low : high));
         s.line.append(at(step, last));
+    }
+}
+
+} // namespace platform
+
+namespace platform {
+
+// A series given by its points is drawn afresh whenever they are given, column by column as a
+// long series is: the points that fall in one pixel column become its first, lowest, highest and
+// last, so that the cost follows the columns however densely the points lie.
+void Plot::extendPointLine(Series& s) const
+{
+    if (!s.line.isEmpty())
+        return;
+    const std::size_t count = s.values.size();
+    std::size_t i = 0;
+    while (i < count) {
+        const QPointF first = at(s.steps[i], s.values[i]);
+        const double column = std::round(first.x());
+        QPointF low = first, high = first, last = first;
+        for (++i; i < count; ++i) {
+            const QPointF p = at(s.steps[i], s.values[i]);
+            if (std::round(p.x()) != column)
+                break;
+            low = p.y() > low.y() ? p : low; // down the screen is lower
+            high = p.y() < high.y() ? p : high;
+            last = p;
+        }
+        // Falling values (down the screen) pass their highest point first.
+        const bool falling = first.y() < last.y();
+        s.line.append(first);
+        s.line.append(falling ? high : low);
+        s.line.append(falling ? low : high);
+        s.line.append(last);
     }
 }
 

@@ -91,6 +91,7 @@ private:
     QColor colourOf(const QPointer<QWidget>& legend) const;
     void paintSeries(QPainter& painter, Series& series) const;
     void extendLine(Series& series) const;
+    void extendPointLine(Series& series) const;
     double stepAt(double x, int columns) const; // the step at pixel column x of `columns`
     void paintCurve(QPainter& painter, const Drawn& drawn) const;
     void paintAxes(QPainter& painter) const;
