@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QDir>
 
 using namespace platform;
 
@@ -79,6 +80,7 @@ Statistics::Statistics(const TurnStatistics& figures, TurnHistory* history)
     auto& forget = layout.get<CommandButton>("ForgetButton");
     connect(&page, &CommandButton::clicked, this, [this] { showLongRun(!longRunShown); });
     connect(&forget, &CommandButton::clicked, this, [this] { forgetAfterAsking(); });
+    layout.get<Label>("HistoryState").setWordWrap(true); // a folder's name may be long
     setFocusOrder({&p, &run, &page, &forget});
     if (history) {
         connect(history, &TurnHistory::longRunChanged, this, [this] { refreshLongRun(); });
@@ -128,10 +130,15 @@ void Statistics::forgetAfterAsking()
         history->forget();
 }
 
-// Said only when the turns are not being kept, or a file was set aside; nothing while all is well.
+// Why the turns are not being kept, or that a file was set aside; while all is well, where they
+// are kept.
 void Statistics::showState()
 {
-    const QString sentence = history ? history->state().sentence() : QString();
+    QString sentence = history ? history->state().sentence() : QString();
+    if (sentence.isEmpty() && history && history->state().kind == HistoryState::Kind::Keeping)
+        sentence = tr("ターンを %1 に記録しています。")
+                       .arg(QDir::toNativeSeparators(
+                           QDir(history->state().folder).filePath(TurnHistory::FileName)));
     Label& state = layout.get<Label>("HistoryState");
     if (state.Caption() != sentence)
         state.setCaption(sentence);

@@ -72,10 +72,10 @@ constexpr double BelowPlot = PlotTop + PlotHeight + 60;
 constexpr double StepAxisTop = BelowPlot + 255, LegendTop = StepAxisTop + 345;
 constexpr double LegendPitch = 2160, LegendWidth = 2100;
 
-// Below both pages: the page button, the button that forgets the kept turns, and the sentence on
-// their keeping, shown only when there is something to say.
+// Below both pages: the page button, the button that forgets the kept turns, and under them what
+// is said of their keeping, in up to two lines.
 constexpr double ButtonTop = NoteTop + 2 * RowPitch + 90, ButtonHeight = 375, ButtonWidth = 2760;
-constexpr double StateLeft = CaptionLeft + 2 * (ButtonWidth + 120);
+constexpr double StateTop = ButtonTop + ButtonHeight + 90, StateHeight = 2 * RowPitch;
 
 // The texts of one page's plot: its value axis caption, its name, its step axis caption and its
 // legends with their colours.
@@ -191,8 +191,9 @@ std::vector<ControlRow> makeRows()
                     CaptionLeft + ButtonWidth + 120, ButtonTop, ButtonWidth, ButtonHeight,
                     QT_TRANSLATE_NOOP("Statistics", "記録を消す..."), System, System, Align::Left,
                     Gothic9});
-    rows.push_back(text({"HistoryState"}, Kind::SelfSizingLabel, StateLeft, ButtonTop + 68,
-                        PlotLeft + PlotWidth - StateLeft, nullptr, Gothic9));
+    rows.push_back({{"HistoryState"}, Kind::Label, Window, CaptionLeft, StateTop,
+                    PlotLeft + PlotWidth - CaptionLeft, StateHeight, nullptr, System, System,
+                    Align::Left, Gothic9});
     return rows;
 }
 
@@ -234,5 +235,5 @@ double statisticsWidth()
 
 double statisticsHeight()
 {
-    return ButtonTop + ButtonHeight + 150;
+    return StateTop + StateHeight + 90;
 }

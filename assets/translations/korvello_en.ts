@@ -463,8 +463,8 @@
     <message numerus="yes">
         <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
         <translation>
-            <numerusform>Everyone: %1 turn, average net per turn %2, expected %3, 95 % band %4 to %5</numerusform>
-            <numerusform>Everyone: %1 turns, average net per turn %2, expected %3, 95 % band %4 to %5</numerusform>
+            <numerusform>Everyone: %1 turn, mean net per turn %2, expected %3, 95 % band %4 to %5</numerusform>
+            <numerusform>Everyone: %1 turns, mean net per turn %2, expected %3, 95 % band %4 to %5</numerusform>
         </translation>
     </message>
     <message>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>１ターンあたりの差し引きの平均</source>
-        <translation>Average net per turn</translation>
+        <translation>Mean net per turn</translation>
     </message>
     <message>
         <source>全員の１ターンあたりの差し引きの推移</source>
@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>全員の平均</source>
-        <translation>Everyone&apos;s average</translation>
+        <translation>Everyone&apos;s mean</translation>
     </message>
     <message>
         <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
-        <translation>Band: where the average lies after n turns 95 % of the time (normal approximation)</translation>
+        <translation>Band: where the mean lies after n turns 95 % of the time (normal approximation)</translation>
     </message>
     <message>
         <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
@@ -502,6 +502,10 @@
     <message>
         <source>記録を消す...</source>
         <translation>Forget All...</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Turns are kept in %1.</translation>
     </message>
 </context>
 </TS>

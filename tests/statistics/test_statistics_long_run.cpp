@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(plot->child(0)->text(QAccessible::Name),
                  text("全員: 6 ターン、１ターンあたりの差し引きの平均 1,533.33、期待値 -22.22、"
                       "95 % の範囲 -718.03 から 673.59",
-                      "Everyone: 6 turns, average net per turn 1,533.33, expected -22.22, 95 % "
+                      "Everyone: 6 turns, mean net per turn 1,533.33, expected -22.22, 95 % "
                       "band -718.03 to 673.59"));
         Label& games = window->controls().get<Label>("RunFigure", RunGamesRow * FigureColumns);
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&games);
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(kept.history.longRun().empty());
     }
 
-    // Nothing is said while the turns are kept; without a data folder the window says they are
+    // While the turns are kept the window says where; without a data folder it says they are
     // not, on either page, and nothing can be forgotten.
     void whatIsSaidOfTheKeeping()
     {
@@ -287,7 +287,14 @@ private slots:
         QVERIFY(kept.loaded());
         auto window = open(figures, &kept.history);
         const Label& state = window->controls().get<Label>("HistoryState");
-        QVERIFY(!state.isVisible());
+        QTRY_VERIFY(kept.history.state().kind == HistoryState::Kind::Keeping);
+        QVERIFY(state.isVisible());
+        const QString file = kept.folder.filePath(QStringLiteral("turns.sqlite3"));
+        QCOMPARE(state.Caption(), text("ターンを %1 に記録しています。", "Turns are kept in %1.")
+                                      .arg(QDir::toNativeSeparators(file)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<Label*>(&state))
+                     ->text(QAccessible::Name),
+                 state.Caption());
 
         TurnHistory nowhere(std::nullopt);
         auto alone = open(figures, &nowhere);
