@@ -3,10 +3,12 @@
 #include "history/TurnHistory.h"
 
 #include <array>
+#include <chrono>
 #include <QDir>
 #include <QFile>
 #include <sqlite3.h>
 #include <string_view>
+#include <thread>
 
 namespace {
 // The steps from each schema version to the next; step i takes version i to i + 1.
@@ -36,6 +38,9 @@ constexpr std::array<const char*, HistoryDatabase::SchemaVersion> MigrationSteps
 
 // Another instance holds the file for one turn at a time; waiting is the writer thread's alone.
 constexpr int BusyMilliseconds = 10000;
+// Where SQLite answers busy without waiting, the opening tries again this often, this long apart.
+constexpr int BusyTries = 100;
+constexpr std::chrono::milliseconds BusyPause{50};
 
 // What a failed open or read means for the file.
 bool unreadableFile(int code)
@@ -112,8 +117,9 @@ std::optional<QString> setAside(const QString& path)
     return aside;
 }
 
-// What one try at opening the file came to.
-enum class Try { Ready, Unreadable, NewerSchema, CannotWrite };
+// What one try at opening the file came to. Busy: another program held the file in a way that
+// SQLite answers at once instead of waiting (both making the file, or one recovering its log).
+enum class Try { Ready, Unreadable, NewerSchema, CannotWrite, Busy };
 
 struct TryResult {
     Try result;
@@ -149,7 +155,12 @@ TryResult migrate(sqlite3* db)
             code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return {unreadableFile(code) ? Try::Unreadable : Try::CannotWrite, detail};
+            const int primary = code & 0xff;
+            const Try result = unreadableFile(code) ? Try::Unreadable
+                               : primary == SQLITE_BUSY || primary == SQLITE_LOCKED
+                                   ? Try::Busy
+                                   : Try::CannotWrite;
+            return {result, detail};
         }
     }
     return {Try::Ready, {}};
@@ -164,6 +175,9 @@ TryResult tryOpen(const QString& path, sqlite3** out)
                       SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     const auto fail = [&](Try result, int failure) {
+        const int primary = failure & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            result = Try::Busy;
         TryResult outcome{result, errorOf(db, failure)};
         sqlite3_close_v2(db);
         return outcome;
@@ -189,9 +203,13 @@ TryResult tryOpen(const QString& path, sqlite3** out)
     // A kill loses no turn that was committed: the log is in the file system before the commit
     // returns. Deleted turns are overwritten, not left in the file's free pages.
     const Answer journal = ask(db, "PRAGMA journal_mode = WAL");
-    if (journal.code != SQLITE_OK || journal.text != QLatin1String("wal"))
+    if (journal.code != SQLITE_OK)
         return fail(unreadableFile(journal.code) ? Try::Unreadable : Try::CannotWrite,
                     journal.code);
+    if (journal.text != QLatin1String("wal")) {
+        sqlite3_close_v2(db);
+        return {Try::CannotWrite, QStringLiteral("cannot keep a write-ahead log beside it")};
+    }
     code = sqlite3_exec(db,
                         "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
                         "PRAGMA secure_delete = ON",
@@ -217,11 +235,21 @@ HistoryDatabase::open(const QString& folder)
         return {nullptr, opening};
     }
     const QString path = filePath(folder);
+    int busyTries = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
         const TryResult tried = tryOpen(path, &db);
         opening.detail = tried.detail;
         switch (tried.result) {
+        case Try::Busy:
+            // Another program is at the same step; SQLite did not wait, so this thread does.
+            if (++busyTries < BusyTries) {
+                std::this_thread::sleep_for(BusyPause);
+                --attempt;
+                continue;
+            }
+            opening.outcome = Outcome::CannotWrite;
+            return {nullptr, opening};
         case Try::Ready: {
             std::unique_ptr<HistoryDatabase> database(new HistoryDatabase(db));
             if (!database->prepareStatements()) {
@@ -284,7 +312,7 @@ bool HistoryDatabase::execute(const char* sql)
 
 QString HistoryDatabase::lastError() const
 {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return failure.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : failure;
 }
 
 std::optional<LongRun> HistoryDatabase::readLongRun()
@@ -332,32 +360,50 @@ bool HistoryDatabase::bindGame(sqlite3_stmt* statement, const KeptGame& game)
 bool HistoryDatabase::addGame(KeptGame& game)
 {
     const bool written = bindGame(insertGame, game) && stepOnce(insertGame) == SQLITE_DONE;
+    if (!written)
+        failure = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_clear_bindings(insertGame);
     if (written)
         game.id = sqlite3_last_insert_rowid(db);
     return written;
 }
 
+bool HistoryDatabase::writeTurn(const KeptGame& game, const KeptTurn& turn)
+{
+    sqlite3_stmt* s = insertTurn;
+    const bool written =
+        sqlite3_bind_int64(s, 1, game.id) == SQLITE_OK &&
+        bindText(s, 2, utcText(turn.settledAt)) &&
+        sqlite3_bind_int(s, 3, turn.player) == SQLITE_OK && bindText(s, 4, turn.name) &&
+        sqlite3_bind_int(s, 5, turn.faces[0]) == SQLITE_OK &&
+        sqlite3_bind_int(s, 6, turn.faces[1]) == SQLITE_OK &&
+        sqlite3_bind_int64(s, 7, turn.prize) == SQLITE_OK &&
+        sqlite3_bind_int64(s, 8, turn.scoreAfter) == SQLITE_OK && stepOnce(s) == SQLITE_DONE;
+    sqlite3_clear_bindings(s);
+    return written;
+}
+
 bool HistoryDatabase::addTurn(const KeptGame& game, const KeptTurn& turn)
+{
+    return addTurns(game, {turn});
+}
+
+bool HistoryDatabase::addTurns(const KeptGame& game, const std::vector<KeptTurn>& turns)
 {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
     bool written = bindGame(keepGame, game) && stepOnce(keepGame) == SQLITE_DONE;
-    if (written) {
-        sqlite3_stmt* s = insertTurn;
-        written = sqlite3_bind_int64(s, 1, game.id) == SQLITE_OK &&
-                  bindText(s, 2, utcText(turn.settledAt)) &&
-                  sqlite3_bind_int(s, 3, turn.player) == SQLITE_OK && bindText(s, 4, turn.name) &&
-                  sqlite3_bind_int(s, 5, turn.faces[0]) == SQLITE_OK &&
-                  sqlite3_bind_int(s, 6, turn.faces[1]) == SQLITE_OK &&
-                  sqlite3_bind_int64(s, 7, turn.prize) == SQLITE_OK &&
-                  sqlite3_bind_int64(s, 8, turn.scoreAfter) == SQLITE_OK &&
-                  stepOnce(s) == SQLITE_DONE;
-    }
     sqlite3_clear_bindings(keepGame);
-    sqlite3_clear_bindings(insertTurn);
+    for (auto turn = turns.begin(); written && turn != turns.end(); ++turn)
+        written = writeTurn(game, *turn);
     if (written && execute("COMMIT"))
         return true;
+    return rollBack();
+}
+
+bool HistoryDatabase::rollBack()
+{
+    failure = QString::fromUtf8(sqlite3_errmsg(db));
     execute("ROLLBACK");
     return false;
 }
@@ -371,6 +417,5 @@ bool HistoryDatabase::forgetAll()
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         return true;
     }
-    execute("ROLLBACK");
-    return false;
+    return rollBack();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -53,6 +54,8 @@ public:
     // One turn of `game`, in one transaction; the game is written again if a forget took it
     // away meanwhile. Whether it was written.
     bool addTurn(const KeptGame& game, const KeptTurn& turn);
+    // Many turns of `game` in one transaction, as a filled history for the benchmarks is made.
+    bool addTurns(const KeptGame& game, const std::vector<KeptTurn>& turns);
     // Deletes every game and turn, in one transaction. Whether it was done.
     bool forgetAll();
 
@@ -66,9 +69,12 @@ private:
     bool prepareStatements();
     bool execute(const char* sql);
     bool bindGame(sqlite3_stmt* statement, const KeptGame& game);
+    bool writeTurn(const KeptGame& game, const KeptTurn& turn);
+    bool rollBack(); // after a failed step, keeping what SQLite said of it; false
 
     sqlite3* db;
     sqlite3_stmt* insertGame = nullptr;
     sqlite3_stmt* keepGame = nullptr;
     sqlite3_stmt* insertTurn = nullptr;
+    QString failure;
 };
