@@ -57,10 +57,10 @@ void placeBesideBoard(Form& window, Form& board, double playBottom)
     const double play = clientTop + playBottom;
 
     const std::optional<Place> room = firstRoom(window, board, play);
-    const Place place = room.value_or(
-        Place{onScreen(board.Left() + (board.Width() - window.Width()) / 2, window.Width(),
-                       ScreenWidth()),
-              play});
+    const Place place =
+        room.value_or(Place{onScreen(board.Left() + (board.Width() - window.Width()) / 2,
+                                     window.Width(), ScreenWidth()),
+                            play});
     window.setLeft(place.left);
     window.setTop(place.top);
     // A frame drawn other than estimated keeps the window's top where it was put.
@@ -68,9 +68,9 @@ void placeBesideBoard(Form& window, Form& board, double playBottom)
     if (!board.isSettling())
         return;
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(&board, &Form::frameLearnt, &window,
-                             [&window, &board, playBottom, once] {
-                                 QObject::disconnect(*once);
-                                 placeBesideBoard(window, board, playBottom);
-                             });
+    *once =
+        QObject::connect(&board, &Form::frameLearnt, &window, [&window, &board, playBottom, once] {
+            QObject::disconnect(*once);
+            placeBesideBoard(window, board, playBottom);
+        });
 }

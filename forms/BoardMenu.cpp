@@ -10,11 +10,9 @@
 using namespace platform;
 
 BoardMenu::BoardMenu(Form& window, Board& board)
-    : window(window), menu(window),
-      statistics([this, &board] {
+    : window(window), menu(window), statistics([this, &board] {
           auto* mainForm = qobject_cast<MainForm*>(&this->window);
-          return new Statistics(board.statistics(),
-                                mainForm ? mainForm->turnHistory() : nullptr);
+          return new Statistics(board.statistics(), mainForm ? mainForm->turnHistory() : nullptr);
       }),
       rules([] {
           auto* form = new Orientation(CloseBox::Unloads);

@@ -124,8 +124,9 @@ void Statistics::forgetAfterAsking()
 {
     if (!history)
         return;
-    const int answer = MsgBox(tr("これまでに記録したすべてのゲームとターンを消します。よろしいですか ?"),
-                              vbYesNo + vbExclamation, tr("記録を消す"));
+    const int answer =
+        MsgBox(tr("これまでに記録したすべてのゲームとターンを消します。よろしいですか ?"),
+               vbYesNo + vbExclamation, tr("記録を消す"));
     if (answer == vbYes && history)
         history->forget();
 }
@@ -230,7 +231,8 @@ QString Statistics::longRunEquivalent() const
     const auto n = static_cast<double>(f.turns);
     const double band = odds::bandHalfWidth(n) / n;
     // The count picks the plural of the translation; the figures come formatted.
-    return tr("全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5",
+    return tr("全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から "
+              "%5",
               nullptr, static_cast<int>(std::min<std::int64_t>(f.turns, 1000000)))
         .arg(whole(n), decimal(f.netPerTurn()), decimal(odds::MeanNet),
              decimal(odds::MeanNet - band), decimal(odds::MeanNet + band));
@@ -307,9 +309,8 @@ void Statistics::describeFigures(const char* caption, const char* header, const 
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < FigureColumns; ++c)
             layout.get<Label>(figure, r * FigureColumns + c)
-                .setAccessibleDescription(
-                    tr("%1、%2").arg(layout.get<Label>(caption, r).Caption(),
-                                     layout.get<Label>(header, c).Caption()));
+                .setAccessibleDescription(tr("%1、%2").arg(layout.get<Label>(caption, r).Caption(),
+                                                           layout.get<Label>(header, c).Caption()));
 }
 
 void Statistics::plotNewTurns()

@@ -116,8 +116,8 @@ void addTable(std::vector<ControlRow>& rows, const char* header, const char* cap
     }
 }
 
-// The names of one page's plot controls: the value axis caption, the plot, the value ticks, the step ticks, the step axis
-// caption, the legends and the notes.
+// The names of one page's plot controls: the value axis caption, the plot, the value ticks, the
+// step ticks, the step axis caption, the legends and the notes.
 struct PlotNames {
     const char *valueAxis, *plot, *valueTick, *stepTick, *stepAxis, *legend, *note;
 };
@@ -125,6 +125,7 @@ struct PlotNames {
 void addPlot(std::vector<ControlRow>& rows, const PlotNames& n, const PlotTexts& t,
              std::array<const char*, 2> notes)
 {
+    // clang-format off
     rows.push_back(text({n.valueAxis}, Kind::SelfSizingLabel, PlotColumn, HeaderTop, 4800,
                         t.valueAxis, Gothic9));
     rows.push_back({{n.plot}, Kind::Plot, Window, PlotLeft, PlotTop, PlotWidth, PlotHeight,
@@ -149,41 +150,43 @@ void addPlot(std::vector<ControlRow>& rows, const PlotNames& n, const PlotTexts&
     for (int i = 0; i < 2; ++i)
         rows.push_back(text({n.note, i}, Kind::SelfSizingLabel, CaptionLeft, NoteTop + i * RowPitch,
                             NoteWidth, notes[static_cast<std::size_t>(i)], Gothic9));
+    // clang-format on
 }
 
 std::vector<ControlRow> makeRows()
 {
     std::vector<ControlRow> rows;
     addTable(rows, "Header", "Caption", "Figure", RowCaptions, HeaderCaptions);
-    addPlot(rows, {"ScoreAxis", "Plot", "ValueTick", "StepTick", "StepAxis", "Legend", "Note"},
-            {QT_TRANSLATE_NOOP("Statistics", "得点"),
-             QT_TRANSLATE_NOOP("Statistics", "得点の推移"),
-             QT_TRANSLATE_NOOP("Statistics", "ターン数"),
-             {nullptr, nullptr, QT_TRANSLATE_NOOP("Statistics", "得点の期待値"),
-              QT_TRANSLATE_NOOP("Statistics", "95 % の範囲")},
-             {Red, Blue, System, Green},
-             4},
-            {QT_TRANSLATE_NOOP("Statistics",
-                               "範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)"),
-             QT_TRANSLATE_NOOP("Statistics",
-                               "期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n")});
+    addPlot(
+        rows, {"ScoreAxis", "Plot", "ValueTick", "StepTick", "StepAxis", "Legend", "Note"},
+        {QT_TRANSLATE_NOOP("Statistics", "得点"),
+         QT_TRANSLATE_NOOP("Statistics", "得点の推移"),
+         QT_TRANSLATE_NOOP("Statistics", "ターン数"),
+         {nullptr, nullptr, QT_TRANSLATE_NOOP("Statistics", "得点の期待値"),
+          QT_TRANSLATE_NOOP("Statistics", "95 % の範囲")},
+         {Red, Blue, System, Green},
+         4},
+        {QT_TRANSLATE_NOOP("Statistics",
+                           "範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)"),
+         QT_TRANSLATE_NOOP("Statistics", "期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n")});
 
     addTable(rows, "RunHeader", "RunCaption", "RunFigure", RunCaptions, RunHeaderCaptions);
-    addPlot(rows,
-            {"RunValueAxis", "RunPlot", "RunValueTick", "RunStepTick", "RunStepAxis", "RunLegend",
-             "RunNote"},
-            {QT_TRANSLATE_NOOP("Statistics", "１ターンあたりの差し引きの平均"),
-             QT_TRANSLATE_NOOP("Statistics", "全員の１ターンあたりの差し引きの推移"),
-             QT_TRANSLATE_NOOP("Statistics", "ターン数 (対数目盛)"),
-             {QT_TRANSLATE_NOOP("Statistics", "全員の平均"),
-              QT_TRANSLATE_NOOP("Statistics", "期待値"),
-              QT_TRANSLATE_NOOP("Statistics", "95 % の範囲"), nullptr},
-             {Red, System, Green, System},
-             3},
-            {QT_TRANSLATE_NOOP("Statistics",
-                               "範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)"),
-             QT_TRANSLATE_NOOP("Statistics", "期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n")});
+    addPlot(
+        rows,
+        {"RunValueAxis", "RunPlot", "RunValueTick", "RunStepTick", "RunStepAxis", "RunLegend",
+         "RunNote"},
+        {QT_TRANSLATE_NOOP("Statistics", "１ターンあたりの差し引きの平均"),
+         QT_TRANSLATE_NOOP("Statistics", "全員の１ターンあたりの差し引きの推移"),
+         QT_TRANSLATE_NOOP("Statistics", "ターン数 (対数目盛)"),
+         {QT_TRANSLATE_NOOP("Statistics", "全員の平均"), QT_TRANSLATE_NOOP("Statistics", "期待値"),
+          QT_TRANSLATE_NOOP("Statistics", "95 % の範囲"), nullptr},
+         {Red, System, Green, System},
+         3},
+        {QT_TRANSLATE_NOOP("Statistics",
+                           "範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)"),
+         QT_TRANSLATE_NOOP("Statistics", "期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n")});
 
+    // clang-format off
     rows.push_back({{"PageButton"}, Kind::CommandButton, Window, CaptionLeft, ButtonTop,
                     ButtonWidth, ButtonHeight, QT_TRANSLATE_NOOP("Statistics", "これまでの記録"),
                     System, System, Align::Left, Gothic9});
@@ -194,16 +197,16 @@ std::vector<ControlRow> makeRows()
     rows.push_back({{"HistoryState"}, Kind::Label, Window, CaptionLeft, StateTop,
                     PlotLeft + PlotWidth - CaptionLeft, StateHeight, nullptr, System, System,
                     Align::Left, Gothic9});
+    // clang-format on
     return rows;
 }
 
-constexpr std::array<const char*, 10> GamePage{"Header",   "Caption",  "Figure",
-                                               "ScoreAxis", "Plot",    "ValueTick",
-                                               "StepTick", "StepAxis", "Legend",
-                                               "Note"};
+constexpr std::array<const char*, 10> GamePage{"Header", "Caption",   "Figure",   "ScoreAxis",
+                                               "Plot",   "ValueTick", "StepTick", "StepAxis",
+                                               "Legend", "Note"};
 constexpr std::array<const char*, 11> LongRunPage{
-    "RunHeader",   "RunCaption", "RunFigure", "RunValueAxis", "RunPlot",     "RunValueTick",
-    "RunStepTick", "RunStepAxis", "RunLegend", "RunNote",     "ForgetButton"};
+    "RunHeader",   "RunCaption",  "RunFigure", "RunValueAxis", "RunPlot",     "RunValueTick",
+    "RunStepTick", "RunStepAxis", "RunLegend", "RunNote",      "ForgetButton"};
 
 } // namespace
 

@@ -114,8 +114,7 @@ int main(int argc, char** argv)
                 ms(exposed - openStart));
     std::printf("%-52s %12.2f\n", "long-run page turned to and painted, ms", ms(turned - exposed));
     std::printf("%-52s %12.2f\n", "budget to open, ms", 100.0);
-    std::printf("%-52s %12.4f\n", "turn counted, both pages refreshed, median ms",
-                median(counted));
+    std::printf("%-52s %12.4f\n", "turn counted, both pages refreshed, median ms", median(counted));
     std::printf("%-52s %12.4f\n", "long-run plot painted, median ms", median(painted));
     std::printf("%-52s %12.4f\n", "per settlement, median ms", median(total));
     std::printf("%-52s %12.4f\n", "per settlement, slowest ms",

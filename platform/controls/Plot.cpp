@@ -164,8 +164,8 @@ void Plot::fitRange()
 QPointF Plot::at(double step, double value) const
 {
     const double w = width() - 1, h = height() - 1;
-    const double across = logarithmic ? std::log10(std::max(1.0, step)) / std::log10(stepRange)
-                                       : step / stepRange;
+    const double across =
+        logarithmic ? std::log10(std::max(1.0, step)) / std::log10(stepRange) : step / stepRange;
     return {across * w, h - (value - valueLow) / (valueHigh - valueLow) * h};
 }
 
@@ -229,7 +229,8 @@ void Plot::paintAxes(QPainter& painter) const
     painter.drawLine(0, 0, 0, h);
     painter.drawLine(0, h, w, h);
     // A logarithmic step axis has a tick at each power of ten.
-    const int stepTicks = logarithmic ? static_cast<int>(std::lround(std::log10(stepRange))) : Divisions;
+    const int stepTicks =
+        logarithmic ? static_cast<int>(std::lround(std::log10(stepRange))) : Divisions;
     for (int i = 1; i <= stepTicks; ++i) {
         const int x = static_cast<int>(std::lround(static_cast<double>(w) * i / stepTicks));
         painter.drawLine(x, h, x, h - TickLength);

@@ -213,9 +213,14 @@ private slots:
         TurnHistory history(std::nullopt);
         history.startGame(QDateTime::currentDateTimeUtc(), PlayerName[0], PlayerName[1]);
         for (int i = 0; i < 1000000; ++i)
-            history.record({QDateTime::currentDateTimeUtc(), i % 2,
-                            PlayerName[static_cast<std::size_t>(i % 2)], {1, 2},
-                            i % 36 == 0 ? 5000 : i % 36 <= 5 ? 1000 : 0, 0});
+            history.record({QDateTime::currentDateTimeUtc(),
+                            i % 2,
+                            PlayerName[static_cast<std::size_t>(i % 2)],
+                            {1, 2},
+                            i % 36 == 0   ? 5000
+                            : i % 36 <= 5 ? 1000
+                                          : 0,
+                            0});
         TurnStatistics figures;
         Statistics window(figures, &history);
         window.Load();

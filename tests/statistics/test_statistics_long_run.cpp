@@ -65,12 +65,16 @@ struct KeptHistory {
     QTemporaryDir folder;
     TurnHistory history{folder.path()};
 
-    bool loaded() { return QTest::qWaitFor([this] { return history.loaded(); }, 10000); }
+    bool loaded()
+    {
+        return QTest::qWaitFor([this] { return history.loaded(); }, 10000);
+    }
 
     void turn(int player, const QString& name, std::int64_t prize)
     {
-        const std::array<int, 2> faces =
-            prize == 5000 ? std::array{1, 1} : prize == 1000 ? std::array{3, 3} : std::array{2, 5};
+        const std::array<int, 2> faces = prize == 5000   ? std::array{1, 1}
+                                         : prize == 1000 ? std::array{3, 3}
+                                                         : std::array{2, 5};
         history.record({QDateTime::currentDateTimeUtc(), player, name, faces, prize, 0});
     }
 
@@ -186,8 +190,8 @@ private slots:
         window->showLongRun(true);
         QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(&window->longRunPlot());
         QCOMPARE(plot->role(), QAccessible::Chart);
-        QCOMPARE(plot->text(QAccessible::Name),
-                 text("全員の１ターンあたりの差し引きの推移", "Everyone's net per turn over turns"));
+        QCOMPARE(plot->text(QAccessible::Name), text("全員の１ターンあたりの差し引きの推移",
+                                                     "Everyone's net per turn over turns"));
         QCOMPARE(plot->child(0)->text(QAccessible::Name),
                  text("全員: まだ記録がありません", "Everyone: no turns kept yet"));
 
@@ -218,7 +222,9 @@ private slots:
                                QStringLiteral("Bob"));
         for (int n = 0; n < 3000; ++n)
             kept.turn(n % 2, n % 2 ? QStringLiteral("Bob") : QStringLiteral("Alice"),
-                      n % 36 == 0 ? 5000 : n % 36 < 6 ? 1000 : 0);
+                      n % 36 == 0  ? 5000
+                      : n % 36 < 6 ? 1000
+                                   : 0);
         auto window = open(figures, &kept.history);
         const platform::Plot& plot = window->longRunPlot();
         QVERIFY(plot.logarithmicSteps());

@@ -95,7 +95,8 @@ bool standsOver(const QWidget& box, const QWidget& board)
 bool leavesThePlayInSight(const QWidget& window, const BoardFixture& f)
 {
     const QRect client = f.form.geometry();
-    const QRect play(client.topLeft(), QSize(client.width(), f.label("Status").geometry().bottom() + 1));
+    const QRect play(client.topLeft(),
+                     QSize(client.width(), f.label("Status").geometry().bottom() + 1));
     return !window.frameGeometry().intersects(play);
 }
 
