@@ -168,10 +168,16 @@ void Statistics::setRunFigure(int row, int column, const QString& text)
         label.setCaption(text);
 }
 
-void Statistics::refreshLongRun()
+// Without a history the long run is an empty one.
+const LongRun& Statistics::longRun() const
 {
     static const LongRun none;
-    const LongRun& run = history ? history->longRun() : none;
+    return history ? history->longRun() : none;
+}
+
+void Statistics::refreshLongRun()
+{
+    const LongRun& run = longRun();
     for (int p = 0; p < 2; ++p)
         showRunColumn(p, run.find(PlayerName[static_cast<std::size_t>(p)]));
     showRunColumn(EveryoneColumn, &run.everyone());
@@ -199,9 +205,7 @@ void Statistics::showRunColumn(int column, const RunFigures* run)
 
 void Statistics::plotLongRun()
 {
-    static const LongRun none;
-    const LongRun& run = history ? history->longRun() : none;
-    const std::vector<AveragePoint>& averages = run.averageNetPerTurn();
+    const std::vector<AveragePoint>& averages = longRun().averageNetPerTurn();
     std::vector<QPointF> points;
     points.reserve(averages.size());
     for (const AveragePoint& a : averages)
@@ -224,8 +228,7 @@ void Statistics::showLongRunRange()
 
 QString Statistics::longRunEquivalent() const
 {
-    static const LongRun none;
-    const TurnFigures& f = (history ? history->longRun() : none).everyone().turns;
+    const TurnFigures& f = longRun().everyone().turns;
     if (f.turns == 0)
         return tr("全員: まだ記録がありません");
     const auto n = static_cast<double>(f.turns);

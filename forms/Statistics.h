@@ -16,6 +16,7 @@
 #include <array>
 #include <QPointer>
 
+class LongRun;
 class TurnHistory;
 struct RunFigures;
 
@@ -41,6 +42,7 @@ public:
     platform::Plot& longRunPlot() const { return layout.get<platform::Plot>("RunPlot"); }
 
 private:
+    const LongRun& longRun() const;
     platform::Label& figure(int row, int column) const;
     void setFigure(int row, int column, const QString& text);
     void setRunFigure(int row, int column, const QString& text);
