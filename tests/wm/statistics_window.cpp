@@ -7,6 +7,8 @@
 #include "look/OpenWindow.h"
 #include "wm/Manager.h"
 
+#include <optional>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +38,16 @@ void WindowManagerTest::statisticsWindowLeavesTheBoardPlayable()
 {
     QTemporaryDir data; // the turns the game keeps go here, not to the user's folder
     QVERIFY(data.isValid());
+    // The folder the test was given comes back after, however the case ends.
+    const std::optional<QByteArray> given =
+        qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME"))
+                                                   : std::nullopt;
+    const auto giveBack = qScopeGuard([&] {
+        if (given)
+            qputenv("XDG_DATA_HOME", *given);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    });
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     Program program;
     platform::Form& window = look::openWindow(program, QStringLiteral("Statistics"));
@@ -69,5 +81,4 @@ void WindowManagerTest::statisticsWindowLeavesTheBoardPlayable()
     QTRY_COMPARE_WITH_TIMEOUT(readNumber(buttons.get<platform::Label>("Trial", 0).Caption()), 1.0,
                               support::hangBoundMs(15000));
     QVERIFY(window.isVisible());
-    qunsetenv("XDG_DATA_HOME");
 }
