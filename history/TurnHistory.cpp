@@ -315,9 +315,13 @@ void TurnHistory::takeState(const HistoryState& state)
 {
     if (state == current)
         return;
-    const bool newlySaid = state.errorLine() != current.errorLine();
     current = state;
-    if (newlySaid && !current.errorLine().isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(current.errorLine()));
+    // Each thing is said once, however often the state changes after.
+    for (const QString& line : current.errorLine().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (said.contains(line))
+            continue;
+        said.append(line);
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
     emit stateChanged();
 }

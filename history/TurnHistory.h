@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <thread>
 #include <vector>
 
@@ -119,4 +120,5 @@ private:
     };
     std::vector<LiveTurn> liveTurns;
     bool finished = false;
+    QStringList said; // on stderr
 };
