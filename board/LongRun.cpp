@@ -61,6 +61,6 @@ void LongRun::extendSeries()
     if (!lastPointPassing)
         nextKeptTurn = n < EveryTurnUpTo
                            ? n + 1
-                           : std::max(n + 1, static_cast<std::int64_t>(std::ceil(
-                                                 static_cast<double>(n) * KeptRatio)));
+                           : std::max(n + 1, static_cast<std::int64_t>(
+                                                 std::ceil(static_cast<double>(n) * KeptRatio)));
 }

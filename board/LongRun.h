@@ -58,7 +58,7 @@ private:
 
     RunFigures all;
     std::vector<NamedRun> named;
-    QHash<QString, std::size_t> index;        // into named
+    QHash<QString, std::size_t> index;      // into named
     std::vector<QSet<GameKey>> gamesOfName; // beside named
     QSet<GameKey> gamesOfAll;
     std::vector<AveragePoint> series;

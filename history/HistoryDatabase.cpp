@@ -103,7 +103,8 @@ QString errorOf(sqlite3* db, int code)
 // Renames the unreadable file, with its journal files, to a name of its own beside it.
 std::optional<QString> setAside(const QString& path)
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
     QString aside = path + QStringLiteral(".unreadable-") + stamp;
     for (int n = 2; QFile::exists(aside) || QFile::exists(aside + QStringLiteral("-wal")); ++n)
         aside = path + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
@@ -171,8 +172,8 @@ TryResult tryOpen(const QString& path, sqlite3** out)
 {
     sqlite3* db = nullptr;
     // A link at the file's place is not followed: nothing is written outside the folder.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                      SQLITE_OPEN_NOFOLLOW;
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     const auto fail = [&](Try result, int failure) {
         const int primary = failure & 0xff;
@@ -191,9 +192,11 @@ TryResult tryOpen(const QString& path, sqlite3** out)
     if (version.code != SQLITE_OK)
         return fail(unreadableFile(version.code) ? Try::Unreadable : Try::CannotWrite,
                     version.code);
-    if (version.text.toInt() > HistoryDatabase::SchemaVersion)
+    // A version below zero is no version of this program's either: left as it is.
+    const int found = version.text.toInt();
+    if (found < 0 || found > HistoryDatabase::SchemaVersion)
         return fail(Try::NewerSchema, SQLITE_OK);
-    if (version.text.toInt() > 0) {
+    if (found > 0) {
         const Answer check = ask(db, "PRAGMA quick_check");
         if (check.code != SQLITE_OK && !unreadableFile(check.code))
             return fail(Try::CannotWrite, check.code);
@@ -201,7 +204,8 @@ TryResult tryOpen(const QString& path, sqlite3** out)
             return fail(Try::Unreadable, check.code);
     }
     // A kill loses no turn that was committed: the log is in the file system before the commit
-    // returns. Deleted turns are overwritten, not left in the file's free pages.
+    // returns. Deleted turns are overwritten, not left in the file's free pages. Nothing is
+    // written outside the folder, not even a temporary file.
     const Answer journal = ask(db, "PRAGMA journal_mode = WAL");
     if (journal.code != SQLITE_OK)
         return fail(unreadableFile(journal.code) ? Try::Unreadable : Try::CannotWrite,
@@ -212,7 +216,7 @@ TryResult tryOpen(const QString& path, sqlite3** out)
     }
     code = sqlite3_exec(db,
                         "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
-                        "PRAGMA secure_delete = ON",
+                        "PRAGMA secure_delete = ON; PRAGMA temp_store = MEMORY",
                         nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         return fail(Try::CannotWrite, code);
@@ -353,8 +357,8 @@ bool HistoryDatabase::bindGame(sqlite3_stmt* statement, const KeptGame& game)
     if (sqlite3_bind_parameter_index(statement, "?1") > 0 &&
         sqlite3_bind_int64(statement, 1, game.id) != SQLITE_OK)
         return false;
-    return bindText(statement, 2, utcText(game.startedAt)) &&
-           bindText(statement, 3, game.name0) && bindText(statement, 4, game.name1);
+    return bindText(statement, 2, utcText(game.startedAt)) && bindText(statement, 3, game.name0) &&
+           bindText(statement, 4, game.name1);
 }
 
 bool HistoryDatabase::addGame(KeptGame& game)
@@ -372,8 +376,7 @@ bool HistoryDatabase::writeTurn(const KeptGame& game, const KeptTurn& turn)
 {
     sqlite3_stmt* s = insertTurn;
     const bool written =
-        sqlite3_bind_int64(s, 1, game.id) == SQLITE_OK &&
-        bindText(s, 2, utcText(turn.settledAt)) &&
+        sqlite3_bind_int64(s, 1, game.id) == SQLITE_OK && bindText(s, 2, utcText(turn.settledAt)) &&
         sqlite3_bind_int(s, 3, turn.player) == SQLITE_OK && bindText(s, 4, turn.name) &&
         sqlite3_bind_int(s, 5, turn.faces[0]) == SQLITE_OK &&
         sqlite3_bind_int(s, 6, turn.faces[1]) == SQLITE_OK &&

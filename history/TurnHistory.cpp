@@ -19,10 +19,6 @@ struct StartGame {
 struct Forget {};
 using Job = std::variant<StartGame, KeptTurn, Forget>;
 
-QString said(const char* text)
-{
-    return QCoreApplication::translate("TurnHistory", text);
-}
 } // namespace
 
 // The queue between the program and its writer thread, and the writer's own state. Shared by
@@ -38,98 +34,107 @@ struct TurnHistory::Writer {
     std::optional<QString> folder;
 
     // Runs `step` on the program's thread, unless it no longer listens.
-    template <typename Step>
-    void tell(Step step)
+    template <typename Step> void tell(Step step)
     {
         const std::lock_guard held(lock);
         if (owner)
-            QMetaObject::invokeMethod(owner, [o = owner, step] { step(*o); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                owner, [o = owner, step] { step(*o); }, Qt::QueuedConnection);
     }
 
+    // The thread's body: opens and reads the history, then does each job in turn until the end.
     void run();
+
+private:
+    std::shared_ptr<LongRun> open();
+    bool perform(const Job& job);
+
+    // The writer thread's own.
+    HistoryState state;
+    std::unique_ptr<HistoryDatabase> database; // none while nothing is kept
+    KeptGame game;
+    bool gameKept = false; // the game has its row
 };
 
 void TurnHistory::Writer::run()
 {
-    HistoryState state;
-    state.folder = folder.value_or(QString());
-    std::unique_ptr<HistoryDatabase> database;
-    std::shared_ptr<LongRun> loaded = std::make_shared<LongRun>();
-    if (!folder) {
-        state.kind = HistoryState::Kind::NotKeeping;
-        state.why = HistoryState::Why::NoDataFolder;
-    } else {
-        auto [opened, opening] = HistoryDatabase::open(*folder);
-        state.setAsideAs = opening.setAsideAs;
-        switch (opening.outcome) {
-        case HistoryDatabase::Outcome::Ready:
-            state.kind = HistoryState::Kind::Keeping;
-            database = std::move(opened);
-            break;
-        case HistoryDatabase::Outcome::NewerSchema:
-            state.kind = HistoryState::Kind::NotKeeping;
-            state.why = HistoryState::Why::NewerSchema;
-            break;
-        case HistoryDatabase::Outcome::CannotWrite:
-            state.kind = HistoryState::Kind::NotKeeping;
-            state.why = HistoryState::Why::CannotWrite;
-            break;
-        }
-        if (!opening.detail.isEmpty() && state.kind != HistoryState::Kind::Keeping)
-            state.detail = opening.detail;
-        if (database) {
-            if (auto run = database->readLongRun()) {
-                loaded = std::make_shared<LongRun>(std::move(*run));
-            } else {
-                state.kind = HistoryState::Kind::NotKeeping;
-                state.why = HistoryState::Why::CannotWrite;
-                state.detail = database->lastError();
-                database.reset();
-            }
-        }
-    }
-    tell([state, loaded](TurnHistory& history) {
-        history.takeState(state);
+    const std::shared_ptr<LongRun> loaded = open();
+    tell([opened = state, loaded](TurnHistory& history) {
+        history.takeState(opened);
         history.takeLoaded(loaded);
     });
-
-    KeptGame game;
-    bool gameKept = false;
     std::unique_lock held(lock);
     for (;;) {
         wake.wait(held, [this] { return ending || !queue.empty(); });
         if (queue.empty())
             break;
-        Job job = std::move(queue.front());
+        const Job job = std::move(queue.front());
         queue.pop_front();
         held.unlock();
-        bool written = true;
-        if (auto* start = std::get_if<StartGame>(&job)) {
-            game = start->game;
-            gameKept = false;
-            if (database)
-                written = gameKept = database->addGame(game);
-        } else if (auto* turn = std::get_if<KeptTurn>(&job)) {
-            if (database && !gameKept)
-                written = gameKept = database->addGame(game);
-            if (database && written)
-                written = database->addTurn(game, *turn);
-        } else if (database) {
-            written = database->forgetAll();
-        }
-        if (database && !written) {
+        if (database && !perform(job)) {
             state.kind = HistoryState::Kind::NotKeeping;
             state.why = HistoryState::Why::WriteFailed;
             state.detail = database->lastError();
             database.reset();
-            tell([state](TurnHistory& history) { history.takeState(state); });
+            tell([failed = state](TurnHistory& history) { history.takeState(failed); });
         }
         held.lock();
     }
     database.reset();
     done = true;
     drained.notify_all();
+}
+
+// Sets the state as the opening came out; the long run kept so far, empty when none is.
+std::shared_ptr<LongRun> TurnHistory::Writer::open()
+{
+    using Kind = HistoryState::Kind;
+    using Why = HistoryState::Why;
+    state.folder = folder.value_or(QString());
+    if (!folder) {
+        state.kind = Kind::NotKeeping;
+        state.why = Why::NoDataFolder;
+        return std::make_shared<LongRun>();
+    }
+    auto [opened, opening] = HistoryDatabase::open(*folder);
+    state.setAsideAs = opening.setAsideAs;
+    switch (opening.outcome) {
+    case HistoryDatabase::Outcome::Ready:
+        state.kind = Kind::Keeping;
+        database = std::move(opened);
+        break;
+    case HistoryDatabase::Outcome::NewerSchema:
+        state = {Kind::NotKeeping, Why::NewerSchema, state.folder, state.setAsideAs, {}};
+        break;
+    case HistoryDatabase::Outcome::CannotWrite:
+        state = {Kind::NotKeeping, Why::CannotWrite, state.folder, state.setAsideAs,
+                 opening.detail};
+        break;
+    }
+    if (!database)
+        return std::make_shared<LongRun>();
+    if (auto run = database->readLongRun())
+        return std::make_shared<LongRun>(std::move(*run));
+    state = {Kind::NotKeeping, Why::CannotWrite, state.folder, state.setAsideAs,
+             database->lastError()};
+    database.reset();
+    return std::make_shared<LongRun>();
+}
+
+// Whether the job was done; a game's row is written with its first turn if it could not be
+// before.
+bool TurnHistory::Writer::perform(const Job& job)
+{
+    if (const auto* start = std::get_if<StartGame>(&job)) {
+        game = start->game;
+        return gameKept = database->addGame(game);
+    }
+    if (const auto* turn = std::get_if<KeptTurn>(&job)) {
+        if (!gameKept && !(gameKept = database->addGame(game)))
+            return false;
+        return database->addTurn(game, *turn);
+    }
+    return database->forgetAll();
 }
 
 QString HistoryState::sentence() const
@@ -139,25 +144,34 @@ QString HistoryState::sentence() const
     case Why::None:
         break;
     case Why::NoDataFolder:
-        why = said("ターンは記録されていません。記録を置くフォルダーがありません"
-                   "（HOME も XDG_DATA_HOME も使えません）。");
+        why = QCoreApplication::translate(
+            "TurnHistory", "ターンは記録されていません。記録を置くフォルダーがありません"
+                           "（HOME も XDG_DATA_HOME も使えません）。");
         break;
     case Why::CannotWrite:
-        why = said("ターンは記録されていません。%1 に書き込めません。").arg(folder);
+        why = QCoreApplication::translate("TurnHistory",
+                                          "ターンは記録されていません。%1 に書き込めません。")
+                  .arg(folder);
         break;
     case Why::NewerSchema:
-        why = said("ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、"
-                   "そのままにしてあります。")
+        why = QCoreApplication::translate(
+                  "TurnHistory",
+                  "ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、"
+                  "そのままにしてあります。")
                   .arg(folder);
         break;
     case Why::WriteFailed:
-        why = said("これからのターンは記録されません。%1 に書き込めなくなりました。").arg(folder);
+        why = QCoreApplication::translate(
+                  "TurnHistory", "これからのターンは記録されません。%1 に書き込めなくなりました。")
+                  .arg(folder);
         break;
     }
     const QString aside =
         setAsideAs.isEmpty()
             ? QString()
-            : said("読めない記録ファイルを %1 として残し、新しいファイルに記録しています。")
+            : QCoreApplication::translate(
+                  "TurnHistory",
+                  "読めない記録ファイルを %1 として残し、新しいファイルに記録しています。")
                   .arg(setAsideAs);
     return QStringList{aside, why}.join(QLatin1Char(' ')).trimmed();
 }
@@ -213,8 +227,7 @@ TurnHistory::~TurnHistory()
     finish();
 }
 
-void TurnHistory::startGame(const QDateTime& startedAt, const QString& name0,
-                            const QString& name1)
+void TurnHistory::startGame(const QDateTime& startedAt, const QString& name0, const QString& name1)
 {
     liveGame -= 1; // the loaded games' keys are their rows, all above zero
     gameStarted = true;
@@ -260,8 +273,9 @@ bool TurnHistory::finish(std::chrono::milliseconds bound)
     writer->wake.notify_one();
     const bool written = writer->drained.wait_for(held, bound, [this] { return writer->done; });
     writer->owner = nullptr;
-    const auto left = std::count_if(writer->queue.begin(), writer->queue.end(),
-                                    [](const Job& job) { return std::holds_alternative<KeptTurn>(job); });
+    const auto left = std::count_if(writer->queue.begin(), writer->queue.end(), [](const Job& job) {
+        return std::holds_alternative<KeptTurn>(job);
+    });
     held.unlock();
     if (written) {
         thread.join();

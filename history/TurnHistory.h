@@ -19,8 +19,8 @@
 // One settled turn as it is kept.
 struct KeptTurn {
     QDateTime settledAt;
-    int player = 0; // the panel it was played from, 0 or 1
-    QString name;   // as typed
+    int player = 0;                 // the panel it was played from, 0 or 1
+    QString name;                   // as typed
     std::array<int, 2> faces{1, 1}; // the pips of die 0 and die 1, 1 to 6
     std::int64_t prize = 0;         // 0, 1000 or 5000
     std::int64_t scoreAfter = 0;    // the player's score once the prize was counted in
@@ -37,7 +37,7 @@ struct HistoryState {
         None,
         NoDataFolder, // neither XDG_DATA_HOME nor HOME names a usable folder
         CannotWrite,  // the folder or the database cannot be made or written
-        NewerSchema,  // a later version of the game made the database: it is left as it is
+        NewerSchema,  // a later version of the game (or none) made the database: left as it is
         WriteFailed,  // a write failed while playing (a full disk, the file taken away)
     };
     Kind kind = Kind::Opening;

@@ -508,4 +508,27 @@
         <translation>Turns are kept in %1.</translation>
     </message>
 </context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Turns are not being kept: there is no folder to keep them in (neither HOME nor XDG_DATA_HOME can be used).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Turns are not being kept: %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Turns are not being kept: the history in %1 was made by a newer version of the game and is left as it is.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Turns are no longer being kept: %1 can no longer be written.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>The history file could not be read; it was set aside as %1, and the turns are kept in a new one.</translation>
+    </message>
+</context>
 </TS>

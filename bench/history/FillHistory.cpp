@@ -40,8 +40,8 @@ bool fillHistory(const QString& folder, std::int64_t turns)
             const std::int64_t prize = faces[0] != faces[1] ? 0 : faces[0] == 1 ? 5000 : 1000;
             scores[player] += prize - 300;
             when = when.addSecs(4);
-            played.push_back(KeptTurn{when, player, player ? kept.name1 : kept.name0, faces,
-                                      prize, scores[player]});
+            played.push_back(KeptTurn{when, player, player ? kept.name1 : kept.name0, faces, prize,
+                                      scores[player]});
         }
         if (!database->addTurns(kept, played))
             return false;

@@ -36,9 +36,11 @@ double ms(Clock::duration d)
 KeptTurn someTurn(int i)
 {
     const int face = i % 6 + 1;
-    return KeptTurn{QDateTime::currentDateTimeUtc(), i % 2, i % 2 ? QStringLiteral("Bob")
-                                                                  : QStringLiteral("山田"),
-                    {face, i % 5 == 0 ? face : face % 6 + 1}, i % 5 == 0 ? (face == 1 ? 5000 : 1000) : 0,
+    return KeptTurn{QDateTime::currentDateTimeUtc(),
+                    i % 2,
+                    i % 2 ? QStringLiteral("Bob") : QStringLiteral("山田"),
+                    {face, i % 5 == 0 ? face : face % 6 + 1},
+                    i % 5 == 0 ? (face == 1 ? 5000 : 1000) : 0,
                     10000};
 }
 } // namespace
@@ -82,7 +84,8 @@ int main(int argc, char** argv)
     if (history.longRun().everyone().turns.turns != TurnsKept)
         return 1;
 
-    history.startGame(QDateTime::currentDateTimeUtc(), QStringLiteral("山田"), QStringLiteral("Bob"));
+    history.startGame(QDateTime::currentDateTimeUtc(), QStringLiteral("山田"),
+                      QStringLiteral("Bob"));
     std::vector<double> recorded;
     for (int i = 0; i < Measured; ++i) {
         const KeptTurn turn = someTurn(i);

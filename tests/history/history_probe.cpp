@@ -16,12 +16,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <optional>
 #include <random>
 #include <thread>
 

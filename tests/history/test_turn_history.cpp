@@ -19,8 +19,8 @@ namespace {
 using Kind = HistoryState::Kind;
 using Why = HistoryState::Why;
 
-const QDateTime GameStart = QDateTime::fromString(QStringLiteral("2027-01-02T10:00:00.000Z"),
-                                                  Qt::ISODateWithMs);
+const QDateTime GameStart =
+    QDateTime::fromString(QStringLiteral("2027-01-02T10:00:00.000Z"), Qt::ISODateWithMs);
 
 KeptTurn turn(int player, const QString& name, int face0, int face1, std::int64_t score)
 {
@@ -113,6 +113,7 @@ enum class Found {
     HeaderOnly,
     VersionZero,
     NewerSchema,
+    NegativeVersion,
     FolderIsAFile,
     DatabaseIsAFolder,
     DatabaseIsALink,
@@ -180,22 +181,24 @@ private slots:
         QTest::addColumn<Why>("why");
         QTest::addColumn<bool>("setAside");
 
-        QTest::newRow("no data folder") << Found::NoDataFolder << Kind::NotKeeping
-                                        << Why::NoDataFolder << false;
+        QTest::newRow("no data folder")
+            << Found::NoDataFolder << Kind::NotKeeping << Why::NoDataFolder << false;
         QTest::newRow("nothing yet") << Found::Nothing << Kind::Keeping << Why::None << false;
         QTest::newRow("an empty file") << Found::EmptyFile << Kind::Keeping << Why::None << false;
         QTest::newRow("no database") << Found::NoDatabase << Kind::Keeping << Why::None << true;
         QTest::newRow("truncated") << Found::Truncated << Kind::Keeping << Why::None << true;
         QTest::newRow("header only") << Found::HeaderOnly << Kind::Keeping << Why::None << true;
         QTest::newRow("version 0") << Found::VersionZero << Kind::Keeping << Why::None << false;
-        QTest::newRow("newer schema") << Found::NewerSchema << Kind::NotKeeping
-                                      << Why::NewerSchema << false;
-        QTest::newRow("folder is a file") << Found::FolderIsAFile << Kind::NotKeeping
-                                          << Why::CannotWrite << false;
-        QTest::newRow("database is a folder") << Found::DatabaseIsAFolder << Kind::NotKeeping
-                                              << Why::CannotWrite << false;
-        QTest::newRow("database is a link") << Found::DatabaseIsALink << Kind::NotKeeping
-                                            << Why::CannotWrite << false;
+        QTest::newRow("newer schema")
+            << Found::NewerSchema << Kind::NotKeeping << Why::NewerSchema << false;
+        QTest::newRow("negative version") << Found::NegativeVersion << Kind::NotKeeping
+                                          << Why::NewerSchema << false;
+        QTest::newRow("folder is a file")
+            << Found::FolderIsAFile << Kind::NotKeeping << Why::CannotWrite << false;
+        QTest::newRow("database is a folder")
+            << Found::DatabaseIsAFolder << Kind::NotKeeping << Why::CannotWrite << false;
+        QTest::newRow("database is a link")
+            << Found::DatabaseIsALink << Kind::NotKeeping << Why::CannotWrite << false;
     }
     // Whatever it finds, the game plays on: its turns count in the long run; they are written
     // where it keeps them, and a file it cannot read is set aside unchanged.
@@ -220,7 +223,8 @@ private slots:
             writeFile(path, {});
             break;
         case Found::NoDatabase:
-            writeFile(path, QByteArray("These are not the turns you are looking for.\n").repeated(90));
+            writeFile(path,
+                      QByteArray("These are not the turns you are looking for.\n").repeated(90));
             break;
         case Found::Truncated:
         case Found::HeaderOnly: {
@@ -236,6 +240,9 @@ private slots:
             break;
         case Found::NewerSchema:
             makeDatabase(path, "CREATE TABLE games (id, what); PRAGMA user_version = 2");
+            break;
+        case Found::NegativeVersion:
+            makeDatabase(path, "CREATE TABLE games (id); PRAGMA user_version = -1");
             break;
         case Found::FolderIsAFile:
             QDir(folder).removeRecursively();
@@ -276,6 +283,7 @@ private slots:
             QVERIFY(!QFile::exists(folder));
             break;
         case Found::NewerSchema:
+        case Found::NegativeVersion:
             QCOMPARE(contents(path), before);
             QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{TurnHistory::FileName});
@@ -392,10 +400,10 @@ private slots:
         QTest::addColumn<QByteArray>("home");
         QTest::addColumn<QString>("folder");
         const QByteArray unset; // a null QByteArray stands for an unset variable
-        QTest::newRow("XDG_DATA_HOME") << QByteArray("/data") << QByteArray("/home/a")
-                                       << QStringLiteral("/data/korvello");
-        QTest::newRow("trailing slash") << QByteArray("/data/") << unset
-                                        << QStringLiteral("/data/korvello");
+        QTest::newRow("XDG_DATA_HOME")
+            << QByteArray("/data") << QByteArray("/home/a") << QStringLiteral("/data/korvello");
+        QTest::newRow("trailing slash")
+            << QByteArray("/data/") << unset << QStringLiteral("/data/korvello");
         QTest::newRow("root") << QByteArray("/") << unset << QStringLiteral("/korvello");
         QTest::newRow("unset") << unset << QByteArray("/home/a")
                                << QStringLiteral("/home/a/.local/share/korvello");
@@ -406,8 +414,8 @@ private slots:
         QTest::newRow("no home") << unset << unset << QString();
         QTest::newRow("empty home") << QByteArray("") << QByteArray("") << QString();
         QTest::newRow("relative home") << QByteArray("rel") << QByteArray("home") << QString();
-        QTest::newRow("not UTF-8") << QByteArray("/d\xff") << unset
-                                   << QFile::decodeName("/d\xff/korvello");
+        QTest::newRow("not UTF-8")
+            << QByteArray("/d\xff") << unset << QFile::decodeName("/d\xff/korvello");
     }
     void dataFolder()
     {
