@@ -30,13 +30,36 @@ QPoint onScreen(MainForm& board, const QWidget& control)
     const QRect client = clientOnRoot(idOf(board)).value_or(QRect());
     return client.topLeft() + control.mapTo(&board, control.rect().center());
 }
+
+// The turns the game keeps go to a folder of the case's own while it runs, then the data folder
+// is the one the case found again.
+class OwnDataFolder {
+public:
+    OwnDataFolder()
+        : before(qgetenv("XDG_DATA_HOME")), had(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+    }
+    ~OwnDataFolder()
+    {
+        if (had)
+            qputenv("XDG_DATA_HOME", before);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    bool isValid() const { return folder.isValid(); }
+
+private:
+    QTemporaryDir folder;
+    QByteArray before;
+    bool had;
+};
 } // namespace
 
 void WindowManagerTest::statisticsWindowLeavesTheBoardPlayable()
 {
-    QTemporaryDir data; // the turns the game keeps go here, not to the user's folder
+    OwnDataFolder data;
     QVERIFY(data.isValid());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     Program program;
     platform::Form& window = look::openWindow(program, QStringLiteral("Statistics"));
     MainForm& board = *program.mainForm;
@@ -69,5 +92,4 @@ void WindowManagerTest::statisticsWindowLeavesTheBoardPlayable()
     QTRY_COMPARE_WITH_TIMEOUT(readNumber(buttons.get<platform::Label>("Trial", 0).Caption()), 1.0,
                               support::hangBoundMs(15000));
     QVERIFY(window.isVisible());
-    qunsetenv("XDG_DATA_HOME");
 }
