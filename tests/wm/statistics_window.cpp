@@ -7,6 +7,8 @@
 #include "look/OpenWindow.h"
 #include "wm/Manager.h"
 
+#include <optional>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,36 +32,23 @@ QPoint onScreen(MainForm& board, const QWidget& control)
     const QRect client = clientOnRoot(idOf(board)).value_or(QRect());
     return client.topLeft() + control.mapTo(&board, control.rect().center());
 }
-
-// The turns the game keeps go to a folder of the case's own while it runs, then the data folder
-// is the one the case found again.
-class OwnDataFolder {
-public:
-    OwnDataFolder()
-        : before(qgetenv("XDG_DATA_HOME")), had(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
-    }
-    ~OwnDataFolder()
-    {
-        if (had)
-            qputenv("XDG_DATA_HOME", before);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    }
-    bool isValid() const { return folder.isValid(); }
-
-private:
-    QTemporaryDir folder;
-    QByteArray before;
-    bool had;
-};
 } // namespace
 
 void WindowManagerTest::statisticsWindowLeavesTheBoardPlayable()
 {
-    OwnDataFolder data;
+    QTemporaryDir data; // the turns the game keeps go here, not to the user's folder
     QVERIFY(data.isValid());
+    // The folder the test was given comes back after, however the case ends.
+    const std::optional<QByteArray> given =
+        qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME"))
+                                                   : std::nullopt;
+    const auto giveBack = qScopeGuard([&] {
+        if (given)
+            qputenv("XDG_DATA_HOME", *given);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    });
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     Program program;
     platform::Form& window = look::openWindow(program, QStringLiteral("Statistics"));
     MainForm& board = *program.mainForm;
