@@ -5,47 +5,35 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <QObject>
 
 using namespace platform;
 
 namespace {
-struct Place {
-    double left, top;
-};
-
 // `at` moved as little as it takes to stand on the screen, where it is no larger than the screen.
 double onScreen(double at, double size, double screen)
 {
     return std::max(0.0, std::min(at, screen - size));
 }
-
-// The first place, in order of preference, where the whole window is on the screen and clear of
-// the play; none where the screen has no such room.
-std::optional<Place> firstRoom(Form& window, Form& board, double playBottom)
-{
-    const double w = window.Width(), h = window.Height();
-    const double screenW = ScreenWidth(), screenH = ScreenHeight();
-    const double left = board.Left(), top = board.Top();
-    const double right = left + board.Width();
-    const double centred = onScreen(left + (board.Width() - w) / 2, w, screenW);
-    if (h <= screenH) {
-        const double besideTop = onScreen(top, h, screenH);
-        if (right + w <= screenW)
-            return Place{right, besideTop};
-        if (left - w >= 0)
-            return Place{left - w, besideTop};
-    }
-    if (w > screenW)
-        return std::nullopt;
-    if (playBottom + h <= screenH)
-        return Place{centred, playBottom};
-    if (top - h >= 0)
-        return Place{centred, top - h};
-    return std::nullopt;
-}
 } // namespace
+
+ScreenArea placeBeside(double width, double height, const ScreenArea& board, double playBottom,
+                       double screenWidth, double screenHeight)
+{
+    const double right = board.left + board.width;
+    const double besideTop = onScreen(board.top, height, screenHeight);
+    const double centred = onScreen(board.left + (board.width - width) / 2, width, screenWidth);
+    const auto at = [&](double left, double top) { return ScreenArea{left, top, width, height}; };
+    if (height <= screenHeight) {
+        if (right + width <= screenWidth)
+            return at(right, besideTop);
+        if (board.left - width >= 0)
+            return at(board.left - width, besideTop);
+    }
+    if (width <= screenWidth && playBottom + height > screenHeight && board.top - height >= 0)
+        return at(centred, board.top - height);
+    return at(centred, playBottom);
+}
 
 void placeBesideBoard(Form& window, Form& board, double playBottom)
 {
@@ -54,13 +42,9 @@ void placeBesideBoard(Form& window, Form& board, double playBottom)
     const double clientHeight = pixelsToTwips(board.height());
     const double border = std::max(0.0, (board.Width() - clientWidth) / 2);
     const double clientTop = board.Top() + board.Height() - border - clientHeight;
-    const double play = clientTop + playBottom;
-
-    const std::optional<Place> room = firstRoom(window, board, play);
-    const Place place =
-        room.value_or(Place{onScreen(board.Left() + (board.Width() - window.Width()) / 2,
-                                     window.Width(), ScreenWidth()),
-                            play});
+    const ScreenArea place = placeBeside(window.Width(), window.Height(),
+                                         {board.Left(), board.Top(), board.Width(), board.Height()},
+                                         clientTop + playBottom, ScreenWidth(), ScreenHeight());
     window.setLeft(place.left);
     window.setTop(place.top);
     // A frame drawn other than estimated keeps the window's top where it was put.

@@ -10,6 +10,7 @@
 #include "forms/StatisticsLayout.h"
 #include "history/TurnHistory.h"
 #include "platform/program/Translations.h"
+#include "support/BoardFixture.h"
 #include "support/TestMain.h"
 
 #include <functional>
@@ -282,6 +283,30 @@ private slots:
         QCOMPARE(runFigure(*window, RunGamesRow, 0), QStringLiteral("0"));
         QCOMPARE(runFigure(*window, RunNetPerTurnRow, EveryoneColumn), QStringLiteral("-"));
         QVERIFY(kept.history.longRun().empty());
+    }
+
+    // F2 on a board that keeps its turns opens the window on that history, and a settled turn
+    // reaches the long run's figures at once.
+    void theBoardsHistoryIsTheWindows()
+    {
+        KeptHistory kept;
+        QVERIFY(kept.loaded());
+        kept.playTwoGames();
+        BoardFixture f;
+        f.form.keepTurnsIn(kept.history);
+        kept.history.startGame(QDateTime::currentDateTimeUtc(), PlayerName[0], PlayerName[1]);
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        QTest::keyClick(&f.form, Qt::Key_F2);
+        Statistics* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<Statistics*>(w); s && s->isVisible())
+                window = s;
+        QVERIFY(window);
+        QCOMPARE(runFigure(*window, RunTurnsRow, 0), QStringLiteral("3"));
+        f.turn(0, 0);
+        QCOMPARE(runFigure(*window, RunTurnsRow, 0), QStringLiteral("4"));
+        QCOMPARE(runFigure(*window, RunBigPrizesRow, 0), QStringLiteral("2"));
+        QCOMPARE(runFigure(*window, RunGamesRow, 0), QStringLiteral("3"));
     }
 
     // While the turns are kept the window says where; without a data folder it says they are
