@@ -2,7 +2,9 @@
 // to what it cannot be: the accessibility bus's address on the root window malformed, 200 kB long
 // or of numbers, in the environment malformed; the manager's check window naming no window or set
 // as a string; a work area below zero, empty or off the screen; frame extents of 100 000 px and
-// an unknown WM_STATE on the game's own windows; a start-up id with control characters. The game
+// an unknown WM_STATE on the game's own windows; a start-up id with control characters; KDE's and
+// GTK's settings files, which Qt's themes read for the colour scheme, of bytes that do not parse.
+// The game
 // must neither end nor place a window elsewhere than where it belongs, and must say on standard
 // error, once each, what it took as none. No window manager runs (tools/with-xvfb).
 
@@ -10,7 +12,9 @@
 #include "support/TestMain.h"
 #include "wm/XClient.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace xclient;
@@ -84,6 +88,7 @@ class HostileDesktopTest : public QObject {
 
     QProcess game;
     QList<xcb_window_t> seen;
+    QTemporaryDir unreadableSettings; // a configuration folder of settings files that do not parse
 
     // The game's one new window once it shows: another client then writes frame extents no
     // manager draws and a state the ICCCM has not got on it.
@@ -115,6 +120,24 @@ class HostileDesktopTest : public QObject {
     QString said() { return QString::fromUtf8(game.peek(1 << 20)); }
 
 private slots:
+    void initTestCase()
+    {
+        // Half a settings file, then bytes no reader expects: no end of line, colours that are no
+        // colours, a key a megabyte long, NULs and bytes that are not UTF-8.
+        const QByteArray garbage = QByteArray("[General]\nColorScheme=\xff\xfe\x00Dark\n") +
+                                   "[Colors:Window]\nBackgroundNormal=999,-5,abc,\n" +
+                                   "[Colors:Button\nForegroundNormal=" + QByteArray(1 << 20, '7') +
+                                   QByteArray("\x00\x01\x80[[[=\n", 10);
+        QVERIFY(QDir().mkpath(unreadableSettings.filePath(QStringLiteral("gtk-3.0"))));
+        for (const char* name : {"kdeglobals", "gtk-3.0/settings.ini"}) {
+            QFile file(unreadableSettings.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+            file.write(QByteArray("[Settings]\ngtk-application-prefer-dark-theme=maybe\n"
+                                  "gtk-theme-name=\xc3\x28\n"));
+        }
+    }
+
     void cleanup()
     {
         if (game.state() != QProcess::NotRunning) {
@@ -181,6 +204,15 @@ private slots:
                            "taken as none",
                            "korvello: DESKTOP_STARTUP_ID in the environment holds a control "
                            "character; taken as none"};
+        // The game reads no settings file itself; Qt's KDE and GTK themes do, and must leave it
+        // playing with their scheme taken as none.
+        for (const char* desktop : {"KDE", "GNOME"})
+            QTest::addRow("%s's settings files that do not parse", desktop)
+                << QList<Property>{}
+                << QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=") + desktop,
+                               QStringLiteral("KDE_FULL_SESSION=true"),
+                               QStringLiteral("XDG_CONFIG_HOME=@settings@")}
+                << QStringList{};
     }
     void playsThroughAHostileDesktop()
     {
@@ -191,7 +223,9 @@ private slots:
             set(root(), p);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString& entry : environment)
-            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+            env.insert(entry.section(u'=', 0, 0),
+                       entry.section(u'=', 1).replace(QStringLiteral("@settings@"),
+                                                      unreadableSettings.path()));
         game.setProcessEnvironment(env);
         game.setProcessChannelMode(QProcess::SeparateChannels);
         game.setReadChannel(QProcess::StandardError);
