@@ -16,5 +16,10 @@ done
 
 artifacts="$(dirname "$fuzzer")/fuzz-artifacts/"
 mkdir -p "$artifacts"
-exec "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=256 -timeout=10 \
+# AddressSanitizer keeps 256 MB of freed memory back by default, which a fast target fills within
+# seconds and which libFuzzer then counts against its memory limit. The fuzzer runs as a child of
+# this shell, not in its place: a process's peak memory outlives exec, and the peak of whatever
+# started this script is not the fuzzer's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
+"$fuzzer" -max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=256 -timeout=10 \
     -artifact_prefix="$artifacts" -print_final_stats=1 "$work/corpus"
