@@ -157,12 +157,20 @@ void Label::keepInkInside()
     }
     const qreal scale = devicePixelRatioF();
     if (sizesItself) {
-        // Grows where a letter reaches beyond the line or the text's start or end.
+        // Grows where a letter reaches beyond the line or the text's start or end; below the line
+        // too, where a descender falls under the font's metrics at the screen's scale.
         const double advance = QFontMetricsF(font(), this).horizontalAdvance(text()) * scale;
-        setContentsMargins(std::max(0, up(-ink->left() / scale)),
-                           std::max(0, up(-ink->top() / scale)),
+        const int top = std::max(0, up(-ink->top() / scale));
+        setContentsMargins(std::max(0, up(-ink->left() / scale)), top,
                            std::max(0, up((ink->right() + 1 - advance) / scale)), 0);
         adjustSize();
+        const int below = inkOf(*this, QPoint(0, top))->bottom() + 1 - shownSize(*this).height();
+        if (below > 0) {
+            QMargins margins = contentsMargins();
+            margins.setBottom(up(below / scale));
+            setContentsMargins(margins);
+            adjustSize();
+        }
         return;
     }
     // A fixed label moves a line whose ink it would cut, by whole logical pixels, as far as the

@@ -5,6 +5,7 @@
 #include "app/Module.h"
 #include "forms/Statistics.h"
 #include "look/OpenWindow.h"
+#include "platform/controls/Font.h"
 #include "platform/program/Translations.h"
 #include "support/OnScreen.h"
 #include "support/TestMain.h"
@@ -224,6 +225,25 @@ private slots:
         QVERIFY(texts.size() > 50);
         for (const Text& t : texts)
             checkFits(t);
+    }
+
+    // A self-sizing label keeps the letters that fall below the line (g, j, ą) and those that
+    // rise above it (Ć) inside, whatever the language: a translation is never bent around them.
+    void selfSizingLabelHoldsLettersBelowAndAboveTheLine()
+    {
+        QWidget window;
+        window.resize(400, 100);
+        platform::Label label(&window, true);
+        label.setFont(platform::makeFont({platform::JapaneseGothic, 9.75}));
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop); // as the layouts place a label's line
+        label.move(20, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString& text : {QStringLiteral("gjpqy"), QStringLiteral("Ćwiczę grę ją"),
+                                    QStringLiteral("ジョッキー gj")}) {
+            label.setCaption(text);
+            checkFits({&label, text});
+        }
     }
 
 private:
