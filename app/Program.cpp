@@ -17,7 +17,11 @@ Program::Program()
           QObject::connect(&form->OK(), &CommandButton::clicked, form, [this] { OK_Click(); });
           return form;
       }),
-      mainForm([] { return new MainForm; })
+      mainForm([this] {
+          auto* form = new MainForm;
+          form->keepTurnsIn(history);
+          return form;
+      })
 {
 }
 

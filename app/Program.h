@@ -5,6 +5,7 @@
 #include "forms/MainForm.h"
 #include "forms/Orientation.h"
 #include "forms/StartUp.h"
+#include "history/TurnHistory.h"
 #include "platform/controls/Form.h"
 
 class Program {
@@ -13,6 +14,8 @@ public:
     // Opens the names window and nothing else; the rest follows from the players' clicks.
     void start();
 
+    // Opened first, so that the long run is read while the players type their names.
+    TurnHistory history{TurnHistory::defaultFolder()};
     platform::FormRef<StartUp> startUp;
     platform::FormRef<Orientation> orientation;
     platform::FormRef<MainForm> mainForm;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The controls of the board window that the game writes at run time.
 struct BoardControls {
@@ -23,6 +24,15 @@ struct BoardControls {
         Trial; // player*3 + counter (0 trials, 1 hits, 2 big hits)
     platform::Label* Status = nullptr;
     platform::Label* GetValueLabel = nullptr;
+};
+
+// A turn as its settlement ended: who rolled, what the dice showed, what it paid and the score
+// it left.
+struct SettledTurn {
+    int player = 0;
+    std::array<std::int16_t, 2> dice{0, 0}; // die values, 0 to 5 (the pips minus one)
+    std::int16_t prize = 0;                 // 0, 1000 or 5000
+    std::int64_t scoreAfter = 0;            // the player's score, the prize counted in
 };
 
 class Board {
@@ -48,8 +58,11 @@ public:
     // The settled turns so far, counted as each settlement ends.
     const TurnStatistics& statistics() const { return Statistics; }
     // Runs `settled` each time a settlement ends, its count-up done and counted, before the turn
-    // passes on; nothing in it may pump events.
-    void whenSettled(std::function<void()> settled) { Settled = std::move(settled); }
+    // passes on; nothing in it may pump events. Each one given runs, in the order given.
+    void whenSettled(std::function<void(const SettledTurn&)> settled)
+    {
+        Settled.push_back(std::move(settled));
+    }
 
 private:
     void ShowDiceFace(const std::int16_t& v);
@@ -69,5 +82,5 @@ private:
     std::int16_t CurrentPlayer = 0;
     bool StopToggle = false; // kept between invocations of StartStopButton_Click
     TurnStatistics Statistics;
-    std::function<void()> Settled;
+    std::vector<std::function<void(const SettledTurn&)>> Settled;
 };

@@ -3,6 +3,7 @@
 #include "platform/program/Translations.h"
 #include "platform/sound/Sound.h"
 
+#include <cmath>
 #include <QCoreApplication>
 
 using platform::SND_SYNC;
@@ -69,6 +70,12 @@ void Board::SettleTurn()
 void Board::endSettlement(int player, std::int16_t prize)
 {
     Statistics.record(player, prize);
-    if (Settled)
-        Settled();
+    const SettledTurn turn{
+        .player = player,
+        .dice = DiceValues,
+        .prize = prize,
+        .scoreAfter = std::llround(readNumber(c.Score(player).Caption())),
+    };
+    for (const auto& settled : Settled)
+        settled(turn);
 }

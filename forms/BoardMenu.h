@@ -19,8 +19,10 @@ public:
     const platform::PopupMenu& popupMenu() const { return menu; }
 
 private:
-    // Opens the statistics window, over the board the first time and where it was left after.
+    // Opens the statistics window, the first time where it leaves the board's dice rows, Start
+    // buttons and status line in sight, and where it was left after.
     void showStatistics();
+    double playBottom() const;
     // Shows the rules over the board; their OK and close box put them away again.
     void showRules();
 

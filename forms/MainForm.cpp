@@ -29,6 +29,17 @@ BoardControls boardControls(const Controls& c)
         .GetValueLabel = &c.get<Label>("GetValueLabel"),
     };
 }
+KeptTurn keptTurn(const SettledTurn& turn)
+{
+    return KeptTurn{
+        .settledAt = QDateTime::currentDateTimeUtc(),
+        .player = turn.player,
+        .name = PlayerName[static_cast<std::size_t>(turn.player)],
+        .faces = {turn.dice[0] + 1, turn.dice[1] + 1},
+        .prize = turn.prize,
+        .scoreAfter = turn.scoreAfter,
+    };
+}
 } // namespace
 
 MainForm::MainForm()
@@ -58,10 +69,21 @@ MainForm::MainForm()
                    &layout.get<CommandButton>("Command1")});
 }
 
+void MainForm::keepTurnsIn(TurnHistory& kept)
+{
+    history = &kept;
+    board.whenSettled([this](const SettledTurn& turn) {
+        if (history)
+            history->record(keptTurn(turn));
+    });
+}
+
 void MainForm::Load()
 {
     CenterForm(*this);
     board.Load();
+    if (history)
+        history->startGame(QDateTime::currentDateTimeUtc(), PlayerName[0], PlayerName[1]);
 }
 
 void MainForm::Command1_Click()
@@ -75,6 +97,9 @@ void MainForm::ExitButton_Click()
     // The box runs its own event loop: a roll this click interrupted stands still until the answer.
     const int answer =
         MsgBox(tr("終了してもよろしいですか ?"), vbYesNo + vbExclamation, tr("終了の確認"));
-    if (answer == vbYes)
-        End(); // not one more step of the interrupted roll runs
+    if (answer != vbYes)
+        return;
+    if (history)
+        history->finish(); // bounded: a stalled disk does not hold the end up for long
+    End(); // not one more step of the interrupted roll runs
 }

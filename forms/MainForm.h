@@ -4,10 +4,12 @@
 #include "board/Board.h"
 #include "forms/About.h"
 #include "forms/BoardMenu.h"
+#include "history/TurnHistory.h"
 #include "platform/controls/Form.h"
 #include "platform/layout/Layout.h"
 
 #include <cstdint>
+#include <QPointer>
 
 class MainForm : public platform::Form {
     Q_OBJECT
@@ -17,6 +19,12 @@ public:
     void Load() override;
     // Draws a new value for die n and shows its highlight: the window's one public operation.
     void ChangeDiceValue(const std::int16_t& n) { board.ChangeDiceValue(n); }
+
+    // Keeps every turn settled from now on in `history`, which must outlive this window, in a
+    // game that starts as the window loads; Exit writes what is queued before the program ends.
+    // Without it nothing is kept.
+    void keepTurnsIn(TurnHistory& history);
+    TurnHistory* turnHistory() const { return history; }
 
     const platform::Controls& controls() const { return layout; }
     const Board& boardState() const { return board; }
@@ -37,4 +45,5 @@ private:
     Board board;
     platform::FormRef<About> about{[] { return new About; }};
     BoardMenu menu{*this, board};
+    QPointer<TurnHistory> history;
 };

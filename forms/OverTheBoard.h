@@ -1,6 +1,5 @@
 #pragma once
-// How a window stands over the board, the about box's rule, which the rules and the statistics
-// window follow too.
+// How a window stands over the board, the about box's rule, which the rules follow too.
 
 namespace platform {
 class Form;

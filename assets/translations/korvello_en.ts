@@ -440,5 +440,95 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Expected 10000 − 22.22 × n, band ± 1.96 × 869.6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>This game</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>All games</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Forget every game and turn kept on this computer?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Forget All</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Everyone: no turns kept yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Everyone: %1 turn, mean net per turn %2, expected %3, 95 % band %4 to %5</numerusform>
+            <numerusform>Everyone: %1 turns, mean net per turn %2, expected %3, 95 % band %4 to %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Everyone</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Mean net per turn</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Everyone&apos;s net per turn over turns</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Turns played (log scale)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Everyone&apos;s mean</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Band: where the mean lies after n turns 95 % of the time (normal approximation)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Expected −22.22, band ± 1.96 × 869.6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Forget All...</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Turns are kept in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Turns are not being kept: there is no folder to keep them in (neither HOME nor XDG_DATA_HOME can be used).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Turns are not being kept: %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Turns are not being kept: the history in %1 was made by a newer version of the game and is left as it is.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Turns are no longer being kept: %1 can no longer be written.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>The history file could not be read; it was set aside as %1, and the turns are kept in a new one.</translation>
+    </message>
 </context>
 </TS>

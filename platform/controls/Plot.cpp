@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -37,7 +38,7 @@ Plot::Plot(QWidget* parent) : QWidget(parent)
 
 int Plot::addSeries(QWidget& legend, double start)
 {
-    series.push_back({&legend, {start}, start, start, {}, {}, 0, 0});
+    series.push_back({&legend, {start}, {}, start, start, {}, {}, 0, 0});
     fitRange();
     return static_cast<int>(series.size()) - 1;
 }
@@ -53,6 +54,37 @@ void Plot::append(int index, double value)
     if (outside)
         fitRange();
     update(); // painted with the next frame, however many points come before it
+}
+
+void Plot::setLogarithmicSteps(double from)
+{
+    logarithmic = true;
+    fitFrom = std::max(1.0, from);
+    stepRange = 0;
+    fitRange();
+}
+
+void Plot::setPoints(int index, const std::vector<QPointF>& points)
+{
+    Series& s = series[static_cast<std::size_t>(index)];
+    s.values.clear();
+    s.steps.clear();
+    s.line.clear();
+    s.lineKey = {};
+    s.low = std::numeric_limits<double>::infinity();
+    s.high = -s.low;
+    for (const QPointF& p : points) {
+        s.steps.push_back(p.x());
+        s.values.push_back(p.y());
+        if (p.x() >= fitFrom) {
+            s.low = std::min(s.low, p.y());
+            s.high = std::max(s.high, p.y());
+        }
+    }
+    const double last = points.empty() ? 0 : points.back().x();
+    if (last > stepRange || s.low < valueLow || s.high > valueHigh)
+        fitRange();
+    update();
 }
 
 void Plot::addCurve(QWidget& legend, Curve curve)
@@ -79,11 +111,15 @@ void Plot::setTextEquivalent(const QString& equivalent)
 
 void Plot::fitRange()
 {
-    double steps = LeastSteps;
+    double steps = logarithmic ? LeastLogSteps : LeastSteps;
     for (const Series& s : series)
-        steps = std::max(steps, static_cast<double>(s.values.size() - 1));
+        if (!s.values.empty())
+            steps = std::max(steps, s.steps.empty() ? static_cast<double>(s.values.size() - 1)
+                                                    : s.steps.back());
     const bool wider = steps > stepRange;
-    if (wider)
+    if (wider && logarithmic)
+        stepRange = std::pow(100.0, std::ceil(std::log10(steps) / 2 - 1e-12));
+    else if (wider)
         stepRange = Divisions * roundStep(steps / Divisions);
 
     // The value axis never narrows: the plot does not jump back and forth.
@@ -102,7 +138,9 @@ void Plot::fitRange()
     }
     for (const Drawn& d : curves)
         for (int i = 0; i <= CurveSamples; ++i) {
-            const double step = stepRange * i / CurveSamples;
+            const double step =
+                logarithmic ? fitFrom * std::pow(stepRange / fitFrom, double(i) / CurveSamples)
+                            : stepRange * i / CurveSamples;
             take(d.upper(step));
             if (d.lower)
                 take(d.lower(step));
@@ -126,7 +164,15 @@ void Plot::fitRange()
 QPointF Plot::at(double step, double value) const
 {
     const double w = width() - 1, h = height() - 1;
-    return {step / stepRange * w, h - (value - valueLow) / (valueHigh - valueLow) * h};
+    const double across =
+        logarithmic ? std::log10(std::max(1.0, step)) / std::log10(stepRange) : step / stepRange;
+    return {across * w, h - (value - valueLow) / (valueHigh - valueLow) * h};
+}
+
+double Plot::stepAt(double x, int columns) const
+{
+    const double across = x / (columns - 1);
+    return logarithmic ? std::pow(stepRange, across) : stepRange * across;
 }
 
 QColor Plot::colourOf(const QPointer<QWidget>& legend) const
@@ -182,11 +228,16 @@ void Plot::paintAxes(QPainter& painter) const
     const int w = width() - 1, h = height() - 1;
     painter.drawLine(0, 0, 0, h);
     painter.drawLine(0, h, w, h);
+    // A logarithmic step axis has a tick at each power of ten.
+    const int stepTicks =
+        logarithmic ? static_cast<int>(std::lround(std::log10(stepRange))) : Divisions;
+    for (int i = 1; i <= stepTicks; ++i) {
+        const int x = static_cast<int>(std::lround(static_cast<double>(w) * i / stepTicks));
+        painter.drawLine(x, h, x, h - TickLength);
+    }
     for (int i = 1; i <= Divisions; ++i) {
-        const int x = static_cast<int>(std::lround(static_cast<double>(w) * i / Divisions));
         const int y =
             static_cast<int>(std::lround(static_cast<double>(h) * (Divisions - i) / Divisions));
-        painter.drawLine(x, h, x, h - TickLength);
         painter.drawLine(0, y, TickLength, y);
     }
 }
@@ -198,7 +249,7 @@ void Plot::paintCurve(QPainter& painter, const Drawn& drawn) const
     const int columns = std::max(2, width());
     QPolygonF upper, lower;
     for (int x = 0; x < columns; ++x) {
-        const double step = stepRange * x / (columns - 1);
+        const double step = stepAt(x, columns);
         upper.append(at(step, drawn.upper(step)));
         if (drawn.lower)
             lower.append(at(step, drawn.lower(step)));
@@ -245,6 +296,10 @@ void Plot::extendLine(Series& s) const
         s.openPoint = 0;
         s.lineKey = key;
     }
+    if (!s.steps.empty()) {
+        extendPointLine(s);
+        return;
+    }
     if (!binned) {
         for (auto i = static_cast<std::size_t>(s.line.size()); i < count; ++i)
             s.line.append(at(static_cast<double>(i), s.values[i]));
@@ -271,6 +326,40 @@ void Plot::extendLine(Series& s) const
         s.line.append(at(step, first > last ? high : low));
         s.line.append(at(step, first > last ? low : high));
         s.line.append(at(step, last));
+    }
+}
+
+} // namespace platform
+
+namespace platform {
+
+// A series given by its points is drawn afresh whenever they are given, column by column as a
+// long series is: the points that fall in one pixel column become its first, lowest, highest and
+// last, so that the cost follows the columns however densely the points lie.
+void Plot::extendPointLine(Series& s) const
+{
+    if (!s.line.isEmpty())
+        return;
+    const std::size_t count = s.values.size();
+    std::size_t i = 0;
+    while (i < count) {
+        const QPointF first = at(s.steps[i], s.values[i]);
+        const double column = std::round(first.x());
+        QPointF low = first, high = first, last = first;
+        for (++i; i < count; ++i) {
+            const QPointF p = at(s.steps[i], s.values[i]);
+            if (std::round(p.x()) != column)
+                break;
+            low = p.y() > low.y() ? p : low; // down the screen is lower
+            high = p.y() < high.y() ? p : high;
+            last = p;
+        }
+        // Falling values (down the screen) pass their highest point first.
+        const bool falling = first.y() < last.y();
+        s.line.append(first);
+        s.line.append(falling ? high : low);
+        s.line.append(falling ? low : high);
+        s.line.append(last);
     }
 }
 

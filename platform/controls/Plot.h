@@ -24,6 +24,16 @@ public:
     // A series of points, the first at step 1 (step 0 is `start`); returns its index.
     int addSeries(QWidget& legend, double start);
     void append(int series, double value);
+    // Steps on a logarithmic scale from 1 to lastStep(), a power of a hundred and at least
+    // LeastLogSteps, for figures over very many steps; the value axis is fitted to what lies from
+    // step `fitFrom` on, so that the few first steps, far out, do not flatten the rest (they run
+    // off the plot). Set before anything is added.
+    static constexpr double LeastLogSteps = 10000;
+    void setLogarithmicSteps(double fitFrom);
+    bool logarithmicSteps() const { return logarithmic; }
+    // Replaces the points of `series` by `points` (x: step, at least 1; y: value), in order of
+    // steps; a series given so is drawn through its points alone.
+    void setPoints(int series, const std::vector<QPointF>& points);
     // A curve drawn dashed, and a band between two curves, tinted in its legend's colour.
     void addCurve(QWidget& legend, Curve curve);
     void addBand(QWidget& legend, Curve lower, Curve upper);
@@ -60,6 +70,7 @@ private:
     struct Series {
         QPointer<QWidget> legend;
         std::vector<double> values; // values[0] at step 0
+        std::vector<double> steps;  // the step of each value, where setPoints() gave them
         double low, high;
         // The line as last drawn; its last column, still open to new points, starts at the
         // value openFrom and the point openPoint.
@@ -80,6 +91,8 @@ private:
     QColor colourOf(const QPointer<QWidget>& legend) const;
     void paintSeries(QPainter& painter, Series& series) const;
     void extendLine(Series& series) const;
+    void extendPointLine(Series& series) const;
+    double stepAt(double x, int columns) const; // the step at pixel column x of `columns`
     void paintCurve(QPainter& painter, const Drawn& drawn) const;
     void paintAxes(QPainter& painter) const;
     void paintGround(qreal scale);
@@ -87,6 +100,8 @@ private:
     std::vector<Series> series;
     std::vector<Drawn> curves;
     double stepRange = 0, valueLow = 0, valueHigh = 0;
+    bool logarithmic = false;
+    double fitFrom = 0;
     QString text;
     QPixmap ground; // what paintGround() last painted; none once out of date
 };

@@ -36,7 +36,8 @@ installed)
     status=$?
     cat "$work/out/summary"
     # 0: every test passed; 2 would be a test skipped, 8 no test found.
-    if [ "$status" -ne 0 ] || ! grep -Eq '^first-roll +PASS' "$work/out/summary"; then
+    if [ "$status" -ne 0 ] || ! grep -Eq '^first-roll +PASS' "$work/out/summary" ||
+        ! grep -Eq '^kept-turns +PASS' "$work/out/summary"; then
         echo "FAIL: autopkgtest ended with status $status"
         exit 1
     fi

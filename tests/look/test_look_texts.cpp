@@ -4,6 +4,7 @@
 
 #include "app/Module.h"
 #include "forms/Statistics.h"
+#include "history/TurnHistory.h"
 #include "look/OpenWindow.h"
 #include "platform/controls/Font.h"
 #include "platform/program/Translations.h"
@@ -246,6 +247,34 @@ private slots:
         }
     }
 
+    // The long run's figures after a million kept turns with the game's odds fit their columns,
+    // and what is said of the keeping fits its two lines.
+    void statisticsLongRunFitsAfterAMillionTurns()
+    {
+        TurnHistory history(std::nullopt);
+        history.startGame(QDateTime::currentDateTimeUtc(), PlayerName[0], PlayerName[1]);
+        for (int i = 0; i < 1000000; ++i)
+            history.record({QDateTime::currentDateTimeUtc(),
+                            i % 2,
+                            PlayerName[static_cast<std::size_t>(i % 2)],
+                            {1, 2},
+                            i % 36 == 0   ? 5000
+                            : i % 36 <= 5 ? 1000
+                                          : 0,
+                            0});
+        TurnStatistics figures;
+        Statistics window(figures, &history);
+        window.Load();
+        window.showLongRun(true);
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<Text> texts = textsOf(window);
+        QVERIFY(texts.size() > 50);
+        for (const Text& t : texts)
+            checkFits(t);
+        QVERIFY(!window.controls().get<platform::Label>("HistoryState").Caption().isEmpty());
+    }
+
 private:
     static void checkFits(const Text& t)
     {
@@ -281,6 +310,11 @@ private:
             return;
         }
         auto* label = qobject_cast<QLabel*>(t.widget);
+        if (label->wordWrap()) { // fits where its lines fit its height
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(where(t) + QStringLiteral(": too many lines")));
+            return;
+        }
         QVERIFY2(advance <= label->contentsRect().width(),
                  qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
                                 .arg(where(t))

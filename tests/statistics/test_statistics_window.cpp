@@ -90,6 +90,16 @@ bool standsOver(const QWidget& box, const QWidget& board)
     return std::abs(a.x() - left) <= 0.5 && std::abs(a.y() - top) <= 0.5;
 }
 
+// Whether the outer frame of `window` leaves the board's dice rows, Start buttons and status line
+// in sight: it stands clear of the client area from its top to the foot of the status line.
+bool leavesThePlayInSight(const QWidget& window, const BoardFixture& f)
+{
+    const QRect client = f.form.geometry();
+    const QRect play(client.topLeft(),
+                     QSize(client.width(), f.label("Status").geometry().bottom() + 1));
+    return !window.frameGeometry().intersects(play);
+}
+
 void press(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(&widget, Qt::Key(key), modifiers);
@@ -155,8 +165,8 @@ private slots:
                 w->hide();
     }
 
-    // The window is made when first opened, not with the board.
-    void f2OpensTheWindowOverTheBoardNotModal()
+    // The window is made when first opened, not with the board, and leaves the board playable.
+    void f2OpensTheWindowBesideThePlayNotModal()
     {
         BoardFixture f;
         QVERIFY(QTest::qWaitForWindowActive(&f.form));
@@ -165,7 +175,7 @@ private slots:
         Statistics* window = statisticsWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), statisticsCaption());
-        QVERIFY(standsOver(*window, f.form));
+        QVERIFY(leavesThePlayInSight(*window, f));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(figure(*window, TurnsRow, 0), QStringLiteral("0"));
         QCOMPARE(figure(*window, PrizePerTurnRow, 0), QStringLiteral("-"));

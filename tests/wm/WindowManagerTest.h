@@ -1,7 +1,7 @@
 #pragma once
 // The windows under a real window manager, one test program run once per manager: its cases are
 // grouped by concern, each group in a file of its own (placement, title_bars, focus,
-// desktop_entry, close_requests).
+// desktop_entry, close_requests, statistics_window).
 
 #include <QObject>
 
@@ -15,6 +15,7 @@ private slots:
     void outerFrameCentred();
     void aboutBoxStandsOverTheBoard_data();
     void aboutBoxStandsOverTheBoard();
+    void statisticsWindowLeavesTheBoardPlayable();
 
     void hintsAndAllowedActions_data();
     void hintsAndAllowedActions();
