@@ -440,5 +440,95 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Erwartet 10000 − 22,22 × n, Bereich ± 1,96 × 869,6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Wollen Sie wirklich alle auf diesem Computer gespeicherten Spiele und Runden löschen?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Die Runden werden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Alle: noch keine Runden gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Alle: %1 Runde, mittlerer Saldo pro Runde %2, erwartet %3, 95-%-Bereich %4 bis %5</numerusform>
+            <numerusform>Alle: %1 Runden, mittlerer Saldo pro Runde %2, erwartet %3, 95-%-Bereich %4 bis %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Mittlerer Saldo pro Runde</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Saldo pro Runde aller Spieler im Verlauf</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Runden (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Mittel aller</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Bereich: wo das Mittel nach n Runden in 95 % der Fälle liegt (Normalapproximation)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Erwartet −22,22, Bereich ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Alles löschen...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Runden werden nicht gespeichert: Es gibt keinen Ordner dafür (weder HOME noch XDG_DATA_HOME ist nutzbar).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Runden werden nicht gespeichert: %1 ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Runden werden nicht gespeichert: Der Verlauf in %1 stammt von einer neueren Spielversion und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Runden werden nicht mehr gespeichert: %1 ist nicht mehr beschreibbar.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>Die unlesbare Verlaufsdatei wurde als %1 beiseitegelegt; die Runden werden in einer neuen gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -440,5 +440,95 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Esperado 10000 − 22,22 × n, banda ± 1,96 × 869,6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>¿Seguro que quiere borrar todas las partidas y turnos guardados en este ordenador?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Los turnos se guardan en %1.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Todos: aún no hay turnos guardados</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Todos: %1 turno, saldo medio por turno %2, esperado %3, banda del 95 % de %4 a %5</numerusform>
+            <numerusform>Todos: %1 turnos, saldo medio por turno %2, esperado %3, banda del 95 % de %4 a %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Número de partidas</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Saldo medio por turno</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Evolución del saldo por turno de todos</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Número de turnos (escala log.)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Media de todos</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Banda: donde queda la media tras n turnos el 95 % de las veces (aproximación normal)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Esperado −22,22, banda ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Borrar todo...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Los turnos no se guardan: no hay carpeta donde guardarlos (no se puede usar ni HOME ni XDG_DATA_HOME).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Los turnos no se guardan: no se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Los turnos no se guardan: el historial de %1 es de una versión más reciente del juego y se deja tal cual.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Los turnos ya no se guardan: ya no se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>El archivo de historial ilegible se ha apartado como %1 y los turnos se guardan en uno nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>おめでとうございます！ %1 ポイント獲得です！</source>
-        <translation>Bravo ! %1 points gagnés !</translation>
+        <translation>Bravo&#xa0;! %1 points gagnés&#xa0;!</translation>
     </message>
     <message>
         <source>残念でした。</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>終了してもよろしいですか ?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>終了の確認</source>
@@ -343,7 +343,7 @@
     <name>Statistics</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>統計</source>
@@ -355,13 +355,13 @@
     </message>
     <message>
         <source>%1: まだターンがありません</source>
-        <translation>%1 : aucun tour pour l’instant</translation>
+        <translation>%1&#xa0;: aucun tour pour l’instant</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 ターン、得点 %3、期待値 %4、期待値からのずれは標準偏差の %5 倍</source>
         <translation>
-            <numerusform>%1 : %2 tour, score %3, attendu %4, à %5 écarts types de celui-ci</numerusform>
-            <numerusform>%1 : %2 tours, score %3, attendu %4, à %5 écarts types de celui-ci</numerusform>
+            <numerusform>%1&#xa0;: %2 tour, score %3, attendu %4, à %5 écarts types de celui-ci</numerusform>
+            <numerusform>%1&#xa0;: %2 tours, score %3, attendu %4, à %5 écarts types de celui-ci</numerusform>
         </translation>
     </message>
     <message>
@@ -430,15 +430,105 @@
     </message>
     <message>
         <source>95 % の範囲</source>
-        <translation>Zone à 95 %</translation>
+        <translation>Zone à 95&#xa0;%</translation>
     </message>
     <message>
         <source>範囲: n ターン後の得点が 95 % の確率で入るところ (正規近似)</source>
-        <translation>Zone : où se trouve un score après n tours dans 95 % des cas (approximation normale)</translation>
+        <translation>Zone&#xa0;: où se trouve un score après n tours dans 95&#xa0;% des cas (approximation normale)</translation>
     </message>
     <message>
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Attendu 10000 − 22,22 × n, zone ± 1,96 × 869,6 × √n</translation>
+    </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Voulez-vous vraiment effacer toutes les parties et tous les tours conservés sur cet ordinateur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Les tours sont conservés dans %1.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Tous&#xa0;: aucun tour conservé pour l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Tous&#xa0;: %1 tour, solde moyen par tour %2, attendu %3, zone à 95&#xa0;% de %4 à %5</numerusform>
+            <numerusform>Tous&#xa0;: %1 tours, solde moyen par tour %2, attendu %3, zone à 95&#xa0;% de %4 à %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Nombre de parties</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Solde moyen par tour</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Solde par tour de tous les joueurs au fil des tours</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Nombre de tours (échelle log)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Moyenne de tous</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Zone&#xa0;: où se trouve la moyenne après n tours dans 95&#xa0;% des cas (approximation normale)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Attendu −22,22, zone ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Tout effacer...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Les tours ne sont pas conservés&#xa0;: aucun dossier où les ranger (ni HOME ni XDG_DATA_HOME n’est utilisable).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Les tours ne sont pas conservés&#xa0;: impossible d’écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Les tours ne sont pas conservés&#xa0;: l’historique de %1 vient d’une version plus récente du jeu et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Les tours ne sont plus conservés&#xa0;: il n’est plus possible d’écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>Le fichier d’historique illisible a été mis de côté sous le nom %1&#xa0;; les tours sont conservés dans un nouveau.</translation>
     </message>
 </context>
 </TS>

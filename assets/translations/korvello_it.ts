@@ -440,5 +440,95 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Atteso 10000 − 22,22 × n, fascia ± 1,96 × 869,6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Tutte le partite</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Volete davvero cancellare tutte le partite e tutti i turni salvati su questo computer?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>I turni vengono salvati in %1.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Tutti: ancora nessun turno salvato</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Tutti: %1 turno, saldo medio per turno %2, atteso %3, fascia al 95 % da %4 a %5</numerusform>
+            <numerusform>Tutti: %1 turni, saldo medio per turno %2, atteso %3, fascia al 95 % da %4 a %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Numero di partite</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Saldo medio per turno</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Andamento del saldo per turno di tutti</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Numero di turni (scala log.)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Media di tutti</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Fascia: dove cade la media dopo n turni nel 95 % dei casi (approssimazione normale)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Atteso −22,22, fascia ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Cancella tutto...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>I turni non vengono salvati: non c’è una cartella in cui salvarli (né HOME né XDG_DATA_HOME sono utilizzabili).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>I turni non vengono salvati: impossibile scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>I turni non vengono salvati: lo storico in %1 viene da una versione più recente del gioco e resta com’è.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>I turni non vengono più salvati: non è più possibile scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>Il file dello storico, illeggibile, è stato messo da parte come %1; i turni vengono salvati in uno nuovo.</translation>
+    </message>
 </context>
 </TS>

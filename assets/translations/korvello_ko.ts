@@ -439,5 +439,94 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>기댓값 10000 − 22.22 × n, 범위 ± 1.96 × 869.6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>이번 게임</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>전체 기록</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>이 컴퓨터에 기록된 모든 게임과 턴을 정말 지우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>기록 지우기</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>턴을 %1에 기록하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>전체: 아직 기록이 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>전체: %1턴, 턴당 평균 손익 %2, 기댓값 %3, 95% 범위 %4~%5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>게임 수</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>턴당 평균 손익</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>전체 턴당 손익 추이</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>턴 수 (로그 눈금)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>전체 평균</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>범위: n턴 후의 평균이 95% 확률로 들어가는 구간 (정규 근사)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>기댓값 −22.22, 범위 ± 1.96 × 869.6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>기록 지우기...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>턴을 기록하지 않습니다. 기록을 둘 폴더가 없습니다(HOME과 XDG_DATA_HOME 모두 사용할 수 없습니다).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>턴을 기록하지 않습니다. %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>턴을 기록하지 않습니다. %1의 기록은 새 버전의 게임이 만든 것이므로 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>앞으로의 턴은 기록하지 않습니다. %1에 더 이상 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>읽을 수 없는 기록 파일을 %1(으)로 남겨 두고 새 파일에 기록하고 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -440,5 +440,95 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Verwacht 10.000 − 22,22 × n, bereik ± 1,96 × 869,6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Dit spel</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Alle spellen</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Weet je zeker dat je alle spellen en beurten wilt wissen die op deze computer zijn bewaard?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Beurten worden bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Iedereen: nog geen beurten bewaard</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Iedereen: %1 beurt, gemiddeld saldo per beurt %2, verwacht %3, 95%-bereik %4 tot %5</numerusform>
+            <numerusform>Iedereen: %1 beurten, gemiddeld saldo per beurt %2, verwacht %3, 95%-bereik %4 tot %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Gespeelde spellen</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Iedereen</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Gemiddeld saldo per beurt</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Verloop van het saldo per beurt van iedereen</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Gespeelde beurten (logschaal)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Ieders gemiddelde</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Bereik: waar het gemiddelde na n beurten in 95% van de keren valt (normaal benaderd)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Verwacht −22,22, bereik ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Alles wissen...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Beurten worden niet bewaard: er is geen map voor (HOME en XDG_DATA_HOME zijn allebei onbruikbaar).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Beurten worden niet bewaard: %1 is niet beschrijfbaar.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Beurten worden niet bewaard: de geschiedenis in %1 is van een nieuwere versie van het spel en blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Beurten worden niet meer bewaard: %1 is niet langer beschrijfbaar.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>Het onleesbare geschiedenisbestand is opzijgezet als %1; de beurten worden in een nieuw bestand bewaard.</translation>
+    </message>
 </context>
 </TS>

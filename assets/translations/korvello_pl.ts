@@ -441,5 +441,96 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Oczekiwany wynik 10 000 − 22,22 × n, zakres ± 1,96 × 869,6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Ta gra</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Wszystkie gry</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Czy na pewno chcesz usunąć wszystkie gry i tury zapisane na tym komputerze?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Tury są zapisywane w %1.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Wszyscy: brak zapisanych tur</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Wszyscy: %1 tura, średni bilans na turę %2, oczekiwany %3, zakres 95% od %4 do %5</numerusform>
+            <numerusform>Wszyscy: %1 tury, średni bilans na turę %2, oczekiwany %3, zakres 95% od %4 do %5</numerusform>
+            <numerusform>Wszyscy: %1 tur, średni bilans na turę %2, oczekiwany %3, zakres 95% od %4 do %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Liczba gier</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Wszyscy</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Średni bilans / tura</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Przebieg średniego bilansu na turę wszystkich graczy</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Liczba tur (skala log.)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Średnia wszystkich</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Zakres: obszar, w którym średnia po n turach leży w 95% przypadków (przybliżenie normalne)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Oczekiwany bilans −22,22, zakres ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Usuń wszystko...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Tury nie są zapisywane: nie ma folderu, w którym można je przechowywać (nie da się użyć ani HOME, ani XDG_DATA_HOME).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Tury nie są zapisywane: nie można zapisywać w %1.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Tury nie są zapisywane: historia w %1 pochodzi z nowszej wersji gry i pozostaje nietknięta.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Tury nie są już zapisywane: nie można już zapisywać w %1.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>Nie udało się odczytać pliku historii; odłożono go jako %1, a tury są zapisywane w nowym pliku.</translation>
+    </message>
 </context>
 </TS>

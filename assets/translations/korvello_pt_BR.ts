@@ -440,5 +440,95 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Esperado 10000 − 22,22 × n, faixa ± 1,96 × 869,6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Todas as partidas</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Deseja mesmo apagar todas as partidas e rodadas salvas neste computador?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Apagar tudo</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>As rodadas são salvas em %1.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Todos: nenhuma rodada salva ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Todos: %1 rodada, saldo médio por rodada %2, esperado %3, faixa de 95 % de %4 a %5</numerusform>
+            <numerusform>Todos: %1 rodadas, saldo médio por rodada %2, esperado %3, faixa de 95 % de %4 a %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Número de partidas</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Saldo médio por rodada</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Evolução do saldo por rodada de todos</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Número de rodadas (escala log)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Média de todos</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Faixa: onde fica a média após n rodadas em 95 % dos casos (pela curva normal)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Esperado −22,22, faixa ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Apagar tudo...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>As rodadas não são salvas: não há pasta para guardá-las (nem HOME nem XDG_DATA_HOME podem ser usados).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>As rodadas não são salvas: não é possível gravar em %1.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>As rodadas não são salvas: o histórico em %1 é de uma versão mais nova do jogo e foi mantido como está.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>As rodadas deixaram de ser salvas: não é mais possível gravar em %1.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>O arquivo de histórico ilegível foi guardado à parte como %1; as rodadas são salvas em um novo.</translation>
+    </message>
 </context>
 </TS>

@@ -441,5 +441,96 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>Ожидание 10 000 − 22,22 × n, диапазон ± 1,96 × 869,6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>Эта игра</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>Все игры</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>Вы действительно хотите удалить все игры и ходы, сохранённые на этом компьютере?</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>Удалить всё</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>Ходы сохраняются в %1.</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>Все: сохранённых ходов пока нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>Все: %1 ход, средний баланс за ход %2, ожидание %3, диапазон 95 % от %4 до %5</numerusform>
+            <numerusform>Все: %1 хода, средний баланс за ход %2, ожидание %3, диапазон 95 % от %4 до %5</numerusform>
+            <numerusform>Все: %1 ходов, средний баланс за ход %2, ожидание %3, диапазон 95 % от %4 до %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Сыграно игр</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>Средний баланс за ход</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>Динамика баланса за ход у всех игроков</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>Сыграно ходов (лог. шкала)</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>Среднее по всем</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>Диапазон: где с вероятностью 95 % окажется среднее после n ходов (нормальное приближение)</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>Ожидание −22,22, диапазон ± 1,96 × 869,6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>Удалить всё...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>Ходы не сохраняются: нет папки для их хранения (ни HOME, ни XDG_DATA_HOME использовать нельзя).</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>Ходы не сохраняются: запись в %1 невозможна.</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>Ходы не сохраняются: история в %1 создана более новой версией игры и оставлена как есть.</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>Ходы больше не сохраняются: запись в %1 стала невозможна.</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>Нечитаемый файл истории отложен под именем %1, ходы сохраняются в новый файл.</translation>
+    </message>
 </context>
 </TS>

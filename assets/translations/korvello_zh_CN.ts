@@ -439,5 +439,94 @@
         <source>期待値 10000 − 22.22 × n、範囲 ± 1.96 × 869.6 × √n</source>
         <translation>期望值 10000 − 22.22 × n，范围 ± 1.96 × 869.6 × √n</translation>
     </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>本局游戏</translation>
+    </message>
+    <message>
+        <source>これまでの記録</source>
+        <translation>所有对局</translation>
+    </message>
+    <message>
+        <source>これまでに記録したすべてのゲームとターンを消します。よろしいですか ?</source>
+        <translation>确定要删除本机上记录的所有对局和回合吗？</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <translation>清除记录</translation>
+    </message>
+    <message>
+        <source>ターンを %1 に記録しています。</source>
+        <translation>回合记录保存在 %1。</translation>
+    </message>
+    <message>
+        <source>全員: まだ記録がありません</source>
+        <translation>所有玩家：还没有记录</translation>
+    </message>
+    <message numerus="yes">
+        <source>全員: %1 ターン、１ターンあたりの差し引きの平均 %2、期待値 %3、95 % の範囲 %4 から %5</source>
+        <translation>
+            <numerusform>所有玩家：%1 回合，每回合平均盈亏 %2，期望值 %3，95% 范围 %4 至 %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>对局数</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>所有玩家</translation>
+    </message>
+    <message>
+        <source>１ターンあたりの差し引きの平均</source>
+        <translation>每回合平均盈亏</translation>
+    </message>
+    <message>
+        <source>全員の１ターンあたりの差し引きの推移</source>
+        <translation>所有玩家每回合盈亏走势</translation>
+    </message>
+    <message>
+        <source>ターン数 (対数目盛)</source>
+        <translation>回合数（对数刻度）</translation>
+    </message>
+    <message>
+        <source>全員の平均</source>
+        <translation>所有玩家平均</translation>
+    </message>
+    <message>
+        <source>範囲: n ターン後の平均が 95 % の確率で入るところ (正規近似)</source>
+        <translation>范围：n 回合后的平均值有 95% 的概率落在此范围内（正态近似）</translation>
+    </message>
+    <message>
+        <source>期待値 −22.22、範囲 ± 1.96 × 869.6 ÷ √n</source>
+        <translation>期望值 −22.22，范围 ± 1.96 × 869.6 ÷ √n</translation>
+    </message>
+    <message>
+        <source>記録を消す...</source>
+        <translation>清除记录...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>ターンは記録されていません。記録を置くフォルダーがありません（HOME も XDG_DATA_HOME も使えません）。</source>
+        <translation>未记录回合：没有可存放记录的文件夹（HOME 和 XDG_DATA_HOME 都无法使用）。</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 に書き込めません。</source>
+        <translation>未记录回合：无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>ターンは記録されていません。%1 の記録は新しい版のゲームが作ったもので、そのままにしてあります。</source>
+        <translation>未记录回合：%1 中的记录由更新版本的游戏创建，已保持原样。</translation>
+    </message>
+    <message>
+        <source>これからのターンは記録されません。%1 に書き込めなくなりました。</source>
+        <translation>此后的回合将不再记录：已无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>読めない記録ファイルを %1 として残し、新しいファイルに記録しています。</source>
+        <translation>记录文件无法读取，已另存为 %1，回合将记录在新文件中。</translation>
+    </message>
 </context>
 </TS>
