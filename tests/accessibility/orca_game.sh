@@ -149,7 +149,7 @@ start0=(90 66) start1=(590 66) start2=(90 150)
 # Orca's own words are English; under German and Korean Orca speaks those languages too, and its
 # names of roles (frame, button, notification) are left out of what is expected, since they differ
 # between its versions: the game's texts are what is checked. German and Korean play one turn,
-# and each utterance of the game is then voiced by espeak-ng's voice for the language.
+# with Orca speaking through Speech Dispatcher in espeak-ng's voice for the language.
 language=${KORVELLO_ORCA_LANGUAGE:-ja}
 welcome="Welcome To Korvello" one_turn=0 voice= said_9700=" 9700." said_10700=" 10700."
 case $language in
@@ -215,24 +215,63 @@ start_game() {
     game_pid=$!
     wait_for_window "$welcome"
 }
-trap 'kill "${game_pid:-}" 2>/dev/null || true' EXIT
 
-# After one turn: what Orca said (but its echo of the keys) voiced by espeak-ng's voice for the
-# language, as a player's Orca speaks it through Speech Dispatcher; then the result.
-finish_one_turn() {
-    local voiced peak seconds
-    voiced=$(mktemp)
-    if ! espeak-ng --voices="$voice" | grep -qE "^ *[0-9]+ +$voice "; then
-        fail "espeak-ng has no voice for $voice"
+# German and Korean: Orca speaks through Speech Dispatcher (tools/with-orca with
+# KORVELLO_ORCA_SPEECH, inside tools/with-pulse), and what it plays to the null sink is recorded
+# from the sink's monitor for the turn. parec on PipeWire gets 2 s fragments by default and drops
+# what is undelivered when it stops: a small latency keeps the end.
+start_recording() {
+    if [ -z "${KORVELLO_SPEECHD_LOG:-}" ] || [ -z "${PULSE_SERVER:-}" ]; then
+        echo "orca_game.sh: $language speaks through Speech Dispatcher: run it inside" \
+            "tools/with-pulse and tools/with-orca with KORVELLO_ORCA_SPEECH=$voice" >&2
+        exit 2
     fi
-    utterances | grep -v ' $' >"$voiced.txt"
-    espeak-ng -v "$voice" -w "$voiced.wav" -f "$voiced.txt" 2>/dev/null || fail "espeak-ng did not speak"
-    peak=$(sox "$voiced.wav" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}')
-    seconds=$(sox "$voiced.wav" -n stat 2>&1 | awk '/^Length/ {print $3}')
-    echo "== voiced by espeak-ng ($voice): ${seconds:-?} s, peak ${peak:-?}"
+    recording=$(mktemp "${TMPDIR:-/tmp}/korvello-orca-speech.XXXXXX")
+    parec -d korvello_null.monitor --latency-msec=10 --file-format=wav "$recording" &
+    recorder_pid=$!
+}
+trap 'kill "${game_pid:-}" 2>/dev/null || true
+      [ -z "${recorder_pid:-}" ] || stop_processes 5 "$recorder_pid"
+      rm -f "${recording:-}" "${recording:-}.voiced.wav"' EXIT
+
+# After one turn: Speech Dispatcher's log says that espeak-ng synthesised Orca's words in the
+# language's voice, and the recording that they were heard; then the result.
+finish_one_turn() {
+    local sent settings languages voices peak seconds
+    # Orca may still be speaking the last words the log has: until the sink is quiet again.
+    sleep 2
+    stop_processes 5 "$recorder_pid"
+    recorder_pid=
+    grep -q "Module espeak-ng started successfully" "$KORVELLO_SPEECHD_LOG" ||
+        fail "Speech Dispatcher did not start its espeak-ng module"
+    # Every message goes to the module with its settings; the language is Orca's, from the
+    # locale: "de", "de-DE" (and "ko", "ko-KR").
+    sent=$(grep -c "Command sent to output module: |SPEAK" "$KORVELLO_SPEECHD_LOG" || true)
+    settings=$(grep -c "^language=" "$KORVELLO_SPEECHD_LOG" || true)
+    languages=$(grep "^language=" "$KORVELLO_SPEECHD_LOG" | sort | uniq -c | tr -s ' \n' ' ' || true)
+    echo "== Speech Dispatcher: $sent messages to espeak-ng, languages:$languages"
+    [ "$sent" -ge 10 ] || fail "Speech Dispatcher sent espeak-ng $sent messages of the turn"
+    if [ "$settings" -eq 0 ] ||
+        grep "^language=" "$KORVELLO_SPEECHD_LOG" | grep -qviE "^language=$voice(-[a-z]+)?$"; then
+        fail "espeak-ng did not speak in $voice only:$languages"
+    fi
+    grep -q "^language=$voice" "$KORVELLO_SPEECHD_LOG" || fail "no message in $voice"
+    # espeak-ng took its voice for the language each time, and fell back on none.
+    voices=$(grep -oE 'Successfully set voice to "[^"]*"|Error selecting language.*' \
+        "$KORVELLO_SPEECHD_MODULE_LOG" | sort | uniq -c | tr -s ' \n' ' ' || true)
+    echo "== espeak-ng module:$voices"
+    grep -qE "Successfully set voice to \"$voice(-[a-z]+)?\"" "$KORVELLO_SPEECHD_MODULE_LOG" ||
+        fail "espeak-ng set no voice of $voice"
+    ! grep -E 'Successfully set voice to|Error selecting language' "$KORVELLO_SPEECHD_MODULE_LOG" |
+        grep -qvE "Successfully set voice to \"$voice(-[a-z]+)?\"" ||
+        fail "espeak-ng spoke in another voice than $voice:$voices"
+    # Audible: a loud enough peak, and seconds of sound once the silences are cut out.
+    peak=$(sox "$recording" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}')
+    sox "$recording" "$recording.voiced.wav" silence 1 0.05 1% -1 0.3 1% 2>/dev/null || true
+    seconds=$(sox "$recording.voiced.wav" -n stat 2>&1 | awk '/^Length/ {print $3}')
+    echo "== recorded from the null sink: peak ${peak:-?}, ${seconds:-?} s of sound"
     awk -v p="${peak:-0}" -v s="${seconds:-0}" 'BEGIN { exit !(p > 0.1 && s > 5) }' ||
-        fail "the voice of $voice said nothing of the turn"
-    rm -f "$voiced" "$voiced.txt" "$voiced.wav"
+        fail "Orca's speech in $voice was not heard"
     if [ "$failures" -ne 0 ]; then
         echo "$failures failed" >&2
         exit 1
@@ -241,6 +280,9 @@ finish_one_turn() {
     exit 0
 }
 
+if [ "$one_turn" = 1 ]; then
+    start_recording
+fi
 step "the names window opens" "${said_welcome[@]}" "${said_player1[@]}" -- start_game
 step "typing the first name" "n " -- type_text Ann
 step "Tab to the second box" "${said_player2[@]}" -- keys Tab
