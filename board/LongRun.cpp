@@ -4,16 +4,6 @@
 #include <cmath>
 
 namespace {
-void add(TurnFigures& figures, std::int64_t prize)
-{
-    figures.turns += 1;
-    figures.won += prize;
-    if (prize == static_cast<std::int64_t>(odds::BigPrize))
-        figures.bigPrizes += 1;
-    else if (prize == static_cast<std::int64_t>(odds::SmallPrize))
-        figures.smallPrizes += 1;
-}
-
 // The turns between two kept points beyond EveryTurnUpTo grow by this ratio.
 const double KeptRatio = std::pow(10.0, 1.0 / LongRun::PointsPerDecade);
 } // namespace
@@ -36,8 +26,8 @@ void LongRun::record(GameKey game, const QString& name, std::int64_t prize)
         gamesOfAll.insert(game);
         all.games += 1;
     }
-    add(own.turns, prize);
-    add(all.turns, prize);
+    own.turns.count(prize);
+    all.turns.count(prize);
     extendSeries();
 }
 

@@ -1,16 +1,14 @@
 #include "board/TurnStatistics.h"
 
-namespace {
-void add(TurnFigures& figures, std::int64_t prize)
+void TurnFigures::count(std::int64_t prize)
 {
-    figures.turns += 1;
-    figures.won += prize;
+    turns += 1;
+    won += prize;
     if (prize == static_cast<std::int64_t>(odds::BigPrize))
-        figures.bigPrizes += 1;
+        bigPrizes += 1;
     else if (prize == static_cast<std::int64_t>(odds::SmallPrize))
-        figures.smallPrizes += 1;
+        smallPrizes += 1;
 }
-} // namespace
 
 std::optional<double> TurnFigures::perTurn(double amount) const
 {
@@ -30,8 +28,8 @@ std::optional<double> TurnFigures::deviations() const
 void TurnStatistics::record(int player, std::int64_t prize)
 {
     const auto p = static_cast<std::size_t>(player);
-    add(players[p], prize);
-    add(together, prize);
+    players[p].count(prize);
+    together.count(prize);
     history[p].push_back(score(player));
 }
 

@@ -43,6 +43,9 @@ struct TurnFigures {
     std::int64_t smallPrizes = 0; // another double: 1000
     std::int64_t won = 0;         // points won
 
+    // Counts one turn that paid `prize` (0, 1000 or 5000).
+    void count(std::int64_t prize);
+
     std::int64_t staked() const { return turns * static_cast<std::int64_t>(odds::Stake); }
     std::int64_t net() const { return won - staked(); }
     // Per turn and as shares of the turns; none before the first turn.

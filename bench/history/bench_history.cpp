@@ -4,6 +4,7 @@
 // the filling and the writing of the turns beside them. Its data folder is a private one.
 
 #include "FillHistory.h"
+#include "bench/support/Measures.h"
 #include "history/TurnHistory.h"
 
 #include <algorithm>
@@ -18,20 +19,11 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::ms;
 
 constexpr std::int64_t TurnsKept = 1000000;
 constexpr int Measured = 2000;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 KeptTurn someTurn(int i)
 {

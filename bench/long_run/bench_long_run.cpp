@@ -7,6 +7,7 @@
 // (tools/with-xvfb).
 
 #include "app/Module.h"
+#include "bench/support/Measures.h"
 #include "forms/Statistics.h"
 #include "history/TurnHistory.h"
 #include "platform/program/Application.h"
@@ -19,29 +20,13 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+using bench::nextPrize;
+using bench::median;
+using bench::ms;
 
 constexpr int TurnsBefore = 1000000;
 constexpr int TurnsPerGame = 200;
 constexpr int Measured = 400;
-
-// A prize drawn with the odds of a turn, from a fixed sequence.
-std::int64_t nextPrize(std::uint32_t& state)
-{
-    state = state * 1664525u + 1013904223u;
-    const std::uint32_t roll = (state >> 8) % 36;
-    return roll == 0 ? 5000 : roll <= 5 ? 1000 : 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // Games of two of four names, in turn.
 const QString Names[] = {QStringLiteral("山田"), QStringLiteral("Bob"), QStringLiteral("Ann"),

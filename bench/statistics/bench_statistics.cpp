@@ -3,6 +3,7 @@
 // against the budget of 1 ms. Run on a display (tools/with-xvfb).
 
 #include "app/Module.h"
+#include "bench/support/Measures.h"
 #include "forms/Statistics.h"
 #include "platform/program/Application.h"
 
@@ -14,28 +15,13 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+using bench::nextPrize;
+using bench::median;
+using bench::ms;
 
 constexpr int TurnsBefore = 10000; // of each player
 constexpr int Measured = 400;
 
-// A prize drawn with the odds of a turn, from a fixed sequence.
-std::int64_t nextPrize(std::uint32_t& state)
-{
-    state = state * 1664525u + 1013904223u;
-    const std::uint32_t roll = (state >> 8) % 36;
-    return roll == 0 ? 5000 : roll <= 5 ? 1000 : 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 } // namespace
 
 int main(int argc, char** argv)
