@@ -127,7 +127,7 @@ private slots:
         const QByteArray garbage = QByteArray("[General]\nColorScheme=\xff\xfe\x00Dark\n") +
                                    "[Colors:Window]\nBackgroundNormal=999,-5,abc,\n" +
                                    "[Colors:Button\nForegroundNormal=" + QByteArray(1 << 20, '7') +
-                                   QByteArray("\x00\x01\x80[[[=\n", 10);
+                                   QByteArray("\x00\x01\x80[[[=\n", 8);
         QVERIFY(QDir().mkpath(unreadableSettings.filePath(QStringLiteral("gtk-3.0"))));
         for (const char* name : {"kdeglobals", "gtk-3.0/settings.ini"}) {
             QFile file(unreadableSettings.filePath(QString::fromLatin1(name)));
