@@ -14,7 +14,10 @@ WindowPlacement::WindowPlacement(PlacedWindow& window, FrameKind kind, FrameMemo
     watchEnd.setSingleShot(true);
     connect(&watchEnd, &QTimer::timeout, this, [this] { look(true); });
     connect(&handover, &ManagerHandover::leftUnframed, this,
-            [this] { current = {QMargins(), WindowFrame::Source::Unframed}; });
+            [this] {
+                current = {QMargins(), WindowFrame::Source::Unframed};
+                frameManager = 0;
+            });
     connect(&handover, &ManagerHandover::ended, this, [this] {
         managedBy = this->window.manager();
         managedPlace = clientPlace();
@@ -33,6 +36,7 @@ void WindowPlacement::learnFrameBeforeShow()
         return;
     }
     const ManagerId manager = window.manager();
+    frameManager = manager;
     current = manager == 0 ? WindowFrame{QMargins(), WindowFrame::Source::Unframed}
                            : estimateFor(manager, true);
 }
@@ -130,9 +134,10 @@ void WindowPlacement::afterShow()
     if (current.source == WindowFrame::Source::Toolkit) {
         if (const std::optional<QMargins> drawn = window.toolkitFrame())
             memory.remember(managedBy, kind, *drawn);
-    } else if (managedBy == 0 && !window.isFramed())
+    } else if (managedBy == 0 && !window.isFramed()) {
         current = {QMargins(), WindowFrame::Source::Unframed};
-    else if (current.isEstimate())
+        frameManager = 0;
+    } else if (current.isEstimate())
         startWatching(true);
 }
 
@@ -193,6 +198,7 @@ void WindowPlacement::look(bool lastLook)
     if (shownBy.source == WindowFrame::Source::Asked && drawn->margins != shownBy.margins)
         memory.noteAnswerMissed(manager, kind);
     current = *drawn;
+    frameManager = manager;
     if (!movesBySettling)
         return;
     if (drawn->source == WindowFrame::Source::Seen)
@@ -264,7 +270,12 @@ void WindowPlacement::managerChanged()
         return;
     const ManagerId manager = window.manager();
     if (!window.isShown()) {
+        // A manager hands a window it lets go of back to the root, which may read as its going:
+        // the frame it drew still holds for it.
+        if (manager == frameManager)
+            return;
         // Placed anew by the next show, by what is known of the manager now.
+        frameManager = manager;
         current = manager == 0 ? WindowFrame{QMargins(), WindowFrame::Source::Unframed}
                                : estimateFor(manager, false);
         return;
@@ -286,6 +297,7 @@ void WindowPlacement::managerChanged()
         const QPoint place = *managedPlace;
         managedBy = manager;
         // Framed anew where it stood: the frame it then draws moves nothing.
+        frameManager = manager;
         current = estimateFor(manager, false);
         startWatching(false);
         handover.restateUnder(place);

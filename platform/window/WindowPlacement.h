@@ -95,6 +95,8 @@ private:
     const Bounds bounds;
 
     WindowFrame current;
+    // The manager whose frame `current` is.
+    ManagerId frameManager = 0;
     // The frame the window was shown by, while the one drawn is watched for.
     WindowFrame shownBy;
     bool watching = false;

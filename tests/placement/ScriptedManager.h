@@ -24,6 +24,7 @@ struct Behaviour {
     bool neverStates = false;       // says it states frames, and states none
     bool mapsByCorner = false;      // puts a mapped window's frame corner where its client asked
     bool reportsLate = false;       // reports a moved window where it stood before, once
+    bool unstatesAsNone = false;    // letting go of a window, states no frame (openbox)
     // Reads a window's hints only as it takes the window on, and, taking over from another,
     // takes a window that is off the screen before it framed it as minimised (mutter 48).
     bool readsHintsOnTakingOn = false;
@@ -64,7 +65,7 @@ public:
     {
         shown = false;
         framed = false;
-        stated.reset();
+        stated = behaviour.unstatesAsNone ? std::optional(QMargins()) : std::nullopt;
     }
     // The frame drawn a moment after the window was framed (a frames client of its own).
     void stateLateFrame() { stated = behaviour.drawn; }

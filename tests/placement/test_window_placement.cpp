@@ -137,7 +137,8 @@ private slots:
     }
 
     // A window hidden, placed anew (the about box over a board that was dragged) and shown
-    // again stands where it was placed the second time.
+    // again stands where it was placed the second time. The manager hands the hidden window
+    // back to the root, which the program hears as a manager that may have gone.
     void placedAnewWhileHidden_data()
     {
         QTest::addColumn<Behaviour>("behaviour");
@@ -145,6 +146,8 @@ private slots:
             << Behaviour{.answer = Drawn, .drawn = Drawn};
         QTest::newRow("maps its frame corner where asked")
             << Behaviour{.answer = {}, .drawn = Drawn, .states = false, .mapsByCorner = true};
+        QTest::newRow("states no frame once it let go, until it has framed the window again")
+            << Behaviour{.answer = Drawn, .drawn = Drawn, .statesLate = true, .unstatesAsNone = true};
     }
     void placedAnewWhileHidden()
     {
@@ -152,6 +155,7 @@ private slots:
         Window window(Manager, behaviour);
         window.show(behaviour);
         window.manager.hide();
+        window.placement.managerChanged();
         const QPoint elsewhere(100, 200);
         window.placement.placeOuterLeft(elsewhere.x());
         window.placement.placeOuterTop(elsewhere.y());
