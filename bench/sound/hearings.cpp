@@ -4,26 +4,33 @@
 // Run inside a private PipeWire (the native recorder needs its graph):
 //     tools/with-pulse --server=pipewire build/bin/bench_hearings [PLAYS] [LOG]
 // PLAYS defaults to 200; SIGINT to this program alone ends it after the current play, with the
-// figures. LOG, when given, gets one line per hearing (time, tone, way, what was
-// heard) and a dump of the graph's nodes (pw-dump) after every hearing that was off, for
-// reading the streams' rates then. To hear what a loaded machine does, run it on the same two
-// cores as a whole suite:
+// figures. LOG, when given, gets one line per hearing (time, tone, way, what was heard) and a
+// dump of the graph's nodes (pw-dump) after every play heard off by any way, for reading the
+// streams' rates then. To hear what a loaded machine does, run it on the same two cores as a
+// whole suite (and, for more load, a build):
 //     taskset -c 12,13 ctest --test-dir build -j 2 -E fuzz &
-//     taskset -c 12,13 tools/with-pulse --server=pipewire build/bin/bench_hearings 800 log
+//     taskset -c 12,13 tools/with-pulse --server=pipewire build/bin/bench_hearings 5000 log
+// The graph's cycles can be logged beside it with pw-profiler, run with PIPEWIRE_RUNTIME_DIR
+// set to the runtime folder in this program's PULSE_SERVER (a follower whose status is not 3,
+// finished, missed its cycle).
 //
 // The three ways, each started before the call and stopped after the sound:
 //   pulse 44.1k  the sink's monitor through the PulseAudio protocol at 44.1 kHz, which the
 //                server resamples from the graph's 48 kHz (the sound tests' former recorder);
 //   pulse 48k    the same at the graph's own rate (the sound tests' recorder now);
 //   native 48k   pw-record on PipeWire's own protocol, capturing the sink, at 48 kHz.
-// A hearing is off when its pitch or its length is more than 2 % from the tone's. Tones play
-// from files at 44.1 kHz (the game's stream then is resampled into the graph) and at 48 kHz
-// (it is not), so that a stretch in the playback shows apart from one in a recorder.
+// A hearing is off when its pitch or its length is more than 2 % from the tone's: stretched
+// when the pitch is off (what a resampler at a wrong rate makes), cut when the length alone is
+// (pieces lost or doubled). Tones play from files at 44.1 kHz (the game's stream then is
+// resampled into the graph) and at 48 kHz (it is not), so that a stretch in the playback shows
+// in every way at once and one in a recorder in that way alone.
 
 #include "platform/sound/Sound.h"
 #include "sound/SoundTestSupport.h"
 
+#include <pthread.h>
 #include <pulse/simple.h>
+#include <sched.h>
 
 #include <sndfile.h>
 #include <spawn.h>
@@ -126,6 +133,10 @@ private:
 
     void run()
     {
+        // At real-time priority where granted, as the sound tests' recorder reads; libpulse's
+        // own thread inherits it.
+        const sched_param priority{sched_get_priority_min(SCHED_FIFO)};
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(frameRate), kChannels};
         const int pieceFrames = frameRate / 100;
         pa_buffer_attr buffer;
@@ -234,6 +245,9 @@ private:
 struct Tally {
     int hearings = 0, missed = 0, notStarted = 0;
     int high = 0, low = 0, longer = 0, shorter = 0, off = 0, offBeyondTheTests = 0;
+    // Stretched: the pitch is off, as when the sound was resampled at a wrong rate. Cut: the
+    // length alone is off, as when pieces of the recording were lost or doubled.
+    int stretched = 0, cut = 0;
     double worstPitch = 0, worstLength = 0; // signed ratios less one, largest in size
 };
 
@@ -264,6 +278,8 @@ bool count(Tally& tally, const soundtest::Heard& heard, const soundtest::Tone& t
     tally.shorter += length < -kOffBy;
     const bool off = std::abs(pitch) > kOffBy || std::abs(length) > kOffBy;
     tally.off += off;
+    tally.stretched += std::abs(pitch) > kOffBy;
+    tally.cut += std::abs(pitch) <= kOffBy && std::abs(length) > kOffBy;
     // What test_sound_playback lets pass: 5 % of pitch, 50 ms of length.
     tally.offBeyondTheTests +=
         std::abs(pitch) > 0.05 || std::abs(heard.seconds - tone.seconds) >= 0.05;
@@ -272,9 +288,10 @@ bool count(Tally& tally, const soundtest::Heard& heard, const soundtest::Tone& t
 
 void printTally(const char* way, const char* files, const Tally& t)
 {
-    std::printf("%-11s %-6s %5d %4d %4d %4d %4d %4d %4d %4d %4d %+8.2f%% %+8.2f%%\n", way, files,
-                t.hearings, t.notStarted, t.missed, t.off, t.high, t.low, t.longer, t.shorter,
-                t.offBeyondTheTests, 100 * t.worstPitch, 100 * t.worstLength);
+    std::printf("%-11s %-6s %5d %4d %4d %4d %4d %4d %4d %4d %4d %4d %4d %+8.2f%% %+8.2f%%\n", way,
+                files, t.hearings, t.notStarted, t.missed, t.off, t.stretched, t.cut, t.high,
+                t.low, t.longer, t.shorter, t.offBeyondTheTests, 100 * t.worstPitch,
+                100 * t.worstLength);
 }
 
 std::string wallClock()
@@ -385,15 +402,16 @@ int main(int argc, char** argv)
 
     std::printf("\n%d plays in %.1f min; off: pitch or length more than %.0f %% from the tone's\n",
                 play, minutes, 100 * kOffBy);
-    std::printf("%-11s %-6s %5s %4s %4s %4s %4s %4s %4s %4s %4s %9s %9s\n", "way", "files",
-                "heard", "nost", "miss", "off", "high", "low", "long", "shrt", ">tst",
-                "worst hz", "worst s");
+    std::printf("%-11s %-6s %5s %4s %4s %4s %4s %4s %4s %4s %4s %4s %4s %9s %9s\n", "way",
+                "files", "heard", "nost", "miss", "off", "strt", "cut", "high", "low", "long",
+                "shrt", ">tst", "worst hz", "worst s");
     for (std::size_t w = 0; w < kWays.size(); ++w) {
         printTally(kWays[w], "44.1k", tallies[w][0]);
         printTally(kWays[w], "48k", tallies[w][1]);
     }
-    std::printf("nost: recorder never delivered; miss: nothing heard; >tst: beyond what "
-                "test_sound_playback passes (5 %% pitch, 50 ms)\n");
+    std::printf("nost: recorder never delivered; miss: nothing heard; strt: stretched, the pitch "
+                "off; cut: the length alone off; >tst: beyond what test_sound_playback passes "
+                "(5 %% pitch, 50 ms)\n");
     if (log)
         std::fclose(log);
     fs::current_path(fs::temp_directory_path());
