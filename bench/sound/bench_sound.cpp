@@ -179,7 +179,8 @@ int main(int argc, char** argv)
                                                 1'000'000LL / click->rate);
 
     // Only a PipeWire server answers the bare client.
-    const bool onPipeWire = benchsound::BarePipeWireClient(click).waitUntilStreaming(kStreamingWithin);
+    const bool onPipeWire =
+        benchsound::BarePipeWireClient(click).waitUntilStreaming(kStreamingWithin);
 
     soundtest::MonitorRecorder monitor;
     // The game's programs, readied and not, then the bare client's, round after round.
@@ -260,20 +261,28 @@ int main(int argc, char** argv)
     printRow("heard: first call of a program", figuresOf(first[0]));
     printRow("heard: same, server not readied", figuresOf(first[1]));
     printRow("heard: later calls", figuresOf(later));
-    if (onPipeWire) {
-        printRow("bare PipeWire: first call", figuresOf(first[2]));
-        printRow("bare PipeWire: same, not readied", figuresOf(first[3]));
-        printRow("bare PipeWire: later calls", figuresOf(bareLater));
-    }
+    // The bare client's rows stand on every server, so that both servers' figures line up.
+    const char* const noBareClient = benchsound::BarePipeWireClient::built()
+                                         ? "(no PipeWire server)"
+                                         : "(not built: no libpipewire-0.3-dev)";
+    auto printBareRow = [&](const char* what, const std::vector<double>& values) {
+        if (onPipeWire)
+            printRow(what, figuresOf(values));
+        else
+            std::printf("%-34s %s\n", what, noBareClient);
+    };
+    printBareRow("bare PipeWire: first call", first[2]);
+    printBareRow("bare PipeWire: same, not readied", first[3]);
+    printBareRow("bare PipeWire: later calls", bareLater);
     std::printf("%-34s %8.3f\n", "first call (connects): to return", firstCall);
     std::printf("never heard: %d of %d first calls (%d of %d not readied), %d of %d later calls\n",
                 missed[0], kFreshPrograms, missed[1], kFreshPrograms, missedLater, kLaterCalls);
     if (onPipeWire)
-        std::printf("bare PipeWire never heard: %d, %d of %d first calls, %d of %d later\n",
-                    missed[2], missed[3], kFreshPrograms, missedBareLater, kLaterCalls);
-    else if (benchsound::BarePipeWireClient::built())
-        std::printf("bare PipeWire client: no PipeWire server\n");
+        std::printf("bare PipeWire never heard: %d of %d first calls (%d of %d not readied), %d "
+                    "of %d later calls\n",
+                    missed[2], kFreshPrograms, missed[3], kFreshPrograms, missedBareLater,
+                    kLaterCalls);
     else
-        std::printf("bare PipeWire client: not built (no libpipewire-0.3-dev)\n");
+        std::printf("bare PipeWire never heard: %s\n", noBareClient);
     return 0;
 }
