@@ -44,8 +44,8 @@ BarePipeWireClient::BarePipeWireClient(std::shared_ptr<const platform::Pcm> play
         format.channels = std::uint32_t(sound->channels);
         const spa_pod* params[] = {
             spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format)};
-        const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT |
-                                           PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
+        const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
+                                           PW_STREAM_FLAG_RT_PROCESS);
         if (pw_stream_connect(stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1) < 0) {
             pw_stream_destroy(stream);
             stream = nullptr;
