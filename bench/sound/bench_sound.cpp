@@ -278,11 +278,11 @@ int main(int argc, char** argv)
     std::printf("never heard: %d of %d first calls (%d of %d not readied), %d of %d later calls\n",
                 missed[0], kFreshPrograms, missed[1], kFreshPrograms, missedLater, kLaterCalls);
     if (onPipeWire)
-        std::printf("bare PipeWire never heard: %d of %d first calls (%d of %d not readied), %d "
-                    "of %d later calls\n",
+        std::printf("never heard, bare: %d of %d first calls (%d of %d not readied), %d of %d "
+                    "later calls\n",
                     missed[2], kFreshPrograms, missed[3], kFreshPrograms, missedBareLater,
                     kLaterCalls);
     else
-        std::printf("bare PipeWire never heard: %s\n", noBareClient);
+        std::printf("never heard, bare: %s\n", noBareClient);
     return 0;
 }
