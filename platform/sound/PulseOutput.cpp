@@ -19,6 +19,10 @@ constexpr auto kStopWait = std::chrono::milliseconds(100);
 // An idle stream is corked so that the server may suspend its device, but only after a pause:
 // corking between the clicks of a count-up would cost each click a few milliseconds.
 constexpr pa_usec_t kIdleBeforeCork = 1'000'000;
+// A prepared stream stays uncorked until the players' first roll, however long they take to type
+// their names and read the rules: PipeWire's server takes a cycle or more to start a stream again
+// once it is uncorked, and the game's first sound would come that much later than the others.
+constexpr pa_usec_t kPreparedBeforeCork = 60'000'000;
 // PipeWire's PulseAudio server can leave a stream silent for good when it is uncorked within a
 // moment of its cork (the pause lands in its graph after the resume); such a stream is replaced.
 constexpr auto kCorkSettle = std::chrono::milliseconds(200);
@@ -365,7 +369,7 @@ void PulseOutput::feed()
     else if (bytesSent == total)
         forget(pa_stream_trigger(stream, nullptr, nullptr));
     if (bytesSent == total)
-        corkWhenIdle();
+        corkWhenIdle(kIdleBeforeCork);
 }
 
 // The server has not answered for the sound before, though that sound's length has passed.
@@ -392,12 +396,12 @@ void PulseOutput::cork()
     corkedSince = Clock::now();
 }
 
-// Once the sound has played out, and a pause has followed it.
-void PulseOutput::corkWhenIdle()
+// Once the sound has played out, and a pause of `pause` has followed it.
+void PulseOutput::corkWhenIdle(std::uint64_t pause)
 {
     const auto untilEnd = std::max(soundEnd - Clock::now(), Clock::duration::zero());
     const pa_usec_t when =
-        pa_rtclock_now() + kIdleBeforeCork +
+        pa_rtclock_now() + pause +
         pa_usec_t(std::chrono::duration_cast<std::chrono::microseconds>(untilEnd).count());
     if (idleTimer)
         pa_context_rttime_restart(context, idleTimer, when);
@@ -435,7 +439,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
         if (output->sound)
             output->feed();
         else
-            output->corkWhenIdle(); // prepared: corked after the pause that follows any sound
+            output->corkWhenIdle(kPreparedBeforeCork);
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:

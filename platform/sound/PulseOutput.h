@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -38,8 +39,9 @@ public:
     bool start(std::shared_ptr<const Pcm> sound);
 
     // Connects and opens a stream in the format of `sound` in the background, plays nothing and
-    // returns at once, so that the first sound started later is heard as soon as any other. Says
-    // nothing when no server is there: the first sound started does.
+    // returns at once, so that the first sound started later is heard as soon as any other: the
+    // stream is kept running for it, a minute at most. Says nothing when no server is there: the
+    // first sound started does.
     void prepare(const Pcm& sound);
 
     // Whether the server has acknowledged the sound started last.
@@ -58,7 +60,7 @@ private:
     bool stillPlaying() const;
     bool stoppedAnswering() const;
     void cork();
-    void corkWhenIdle();
+    void corkWhenIdle(std::uint64_t pause); // in microseconds
     bool streamMatches(const Pcm& sound) const;
     void reportSilenceUnlessPreparing();
     bool streamReady() const;
