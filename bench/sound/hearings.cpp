@@ -10,8 +10,8 @@
 // whole suite (and, for more load, a build):
 //     taskset -c 12,13 ctest --test-dir build -j 2 -E fuzz &
 //     taskset -c 12,13 tools/with-pulse --server=pipewire build/bin/bench_hearings 5000 log
-// The graph's cycles can be logged beside it with pw-profiler, run with PIPEWIRE_RUNTIME_DIR
-// set to the runtime folder in this program's PULSE_SERVER (a follower whose status is not 3,
+// The graph's cycles can be logged beside it with pw-profiler, run with this program's
+// PIPEWIRE_RUNTIME_DIR (a follower whose status is not 3,
 // finished, missed its cycle).
 //
 // The three ways, each started before the call and stopped after the sound:
@@ -28,10 +28,6 @@
 #include "platform/sound/Sound.h"
 #include "sound/SoundTestSupport.h"
 
-#include <pthread.h>
-#include <pulse/simple.h>
-#include <sched.h>
-
 #include <sndfile.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,9 +40,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,7 +55,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr double kOffBy = 0.02;
-constexpr int kChannels = 2; // the null sink's; the left one is kept
 constexpr auto kTail = 250ms;
 constexpr auto kReadyLimit = 3s;
 
@@ -93,79 +88,25 @@ public:
     virtual ~Recording() = default;
     // Starts recording; false when the recorder never delivered.
     virtual bool start() = 0;
-    virtual std::vector<float> stop() = 0;
-    virtual int rate() const = 0;
+    virtual soundtest::Heard stop() = 0;
 };
 
-// The sink's monitor through the PulseAudio protocol, read on a thread of its own in 10 ms
-// pieces as the sound tests' recorder reads it.
+// The sink's monitor through the PulseAudio protocol, as the sound tests' recorder reads it, at
+// a rate of its own.
 class PulseRecording : public Recording {
 public:
-    explicit PulseRecording(int rate) : frameRate(rate) {}
-    ~PulseRecording() override { join(); }
-    int rate() const override { return frameRate; }
+    explicit PulseRecording(int rate) : rate(rate) {}
 
     bool start() override
     {
-        samples.clear();
-        stopping = false;
-        live = false;
-        worker = std::thread([this] { run(); });
-        const auto limit = Clock::now() + kReadyLimit;
-        while (!live && !stopping && Clock::now() < limit)
-            std::this_thread::sleep_for(5ms);
-        return live;
+        monitor.emplace(rate);
+        return monitor->recording();
     }
-
-    std::vector<float> stop() override
-    {
-        join();
-        return std::move(samples);
-    }
+    soundtest::Heard stop() override { return monitor->stop(0ms); }
 
 private:
-    void join()
-    {
-        stopping = true;
-        if (worker.joinable())
-            worker.join();
-    }
-
-    void run()
-    {
-        // At real-time priority where granted, as the sound tests' recorder reads; libpulse's
-        // own thread inherits it.
-        const sched_param priority{sched_get_priority_min(SCHED_FIFO)};
-        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
-        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(frameRate), kChannels};
-        const int pieceFrames = frameRate / 100;
-        pa_buffer_attr buffer;
-        std::memset(&buffer, 0xff, sizeof buffer);
-        buffer.fragsize = std::uint32_t(pieceFrames * kChannels * sizeof(float));
-        int error = 0;
-        pa_simple* monitor =
-            pa_simple_new(nullptr, "korvello-hearings", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
-                          "monitor", &format, nullptr, &buffer, &error);
-        if (!monitor) {
-            stopping = true;
-            return;
-        }
-        std::vector<float> piece(std::size_t(pieceFrames * kChannels));
-        while (!stopping) {
-            if (pa_simple_read(monitor, piece.data(), piece.size() * sizeof(float), &error) < 0)
-                break;
-            for (std::size_t i = 0; i < piece.size(); i += kChannels)
-                samples.push_back(piece[i]);
-            live = true;
-        }
-        pa_simple_free(monitor);
-    }
-
-    int frameRate;
-    std::vector<float> samples; // the worker's until joined
-    std::atomic<bool> live{false};
-    std::atomic<bool> stopping{false};
-    std::thread worker;
+    const int rate;
+    std::optional<soundtest::MonitorRecorder> monitor;
 };
 
 // pw-record on PipeWire's native protocol, capturing the default sink into a wave file, which
@@ -174,7 +115,6 @@ class NativeRecording : public Recording {
 public:
     explicit NativeRecording(fs::path file) : file(std::move(file)) {}
     ~NativeRecording() override { end(); }
-    int rate() const override { return 48000; }
 
     bool start() override
     {
@@ -204,19 +144,19 @@ public:
         return false;
     }
 
-    std::vector<float> stop() override
+    soundtest::Heard stop() override
     {
         end();
         std::vector<float> left;
         SF_INFO info{};
         SNDFILE* in = sf_open(file.c_str(), SFM_READ, &info);
         if (!in)
-            return left;
+            return {};
         std::vector<float> frame(std::size_t(std::max(info.channels, 1)));
         while (sf_readf_float(in, frame.data(), 1) == 1)
             left.push_back(frame[0]);
         sf_close(in);
-        return left;
+        return soundtest::analyse(left, info.samplerate);
     }
 
 private:
@@ -310,17 +250,12 @@ void dumpGraph(const fs::path& log)
         std::fprintf(stderr, "bench_hearings: pw-dump failed\n");
 }
 
-// PipeWire's native clients find the private server beside the PulseAudio socket that
-// tools/with-pulse names: unix:DIR/runtime/pulse/native.
+// tools/with-pulse hands PipeWire's native clients its private graph.
 bool findNativeServer()
 {
-    const char* pulse = std::getenv("PULSE_SERVER");
-    if (!pulse || std::strncmp(pulse, "unix:", 5) != 0)
+    const char* runtime = std::getenv("PIPEWIRE_RUNTIME_DIR");
+    if (!runtime || !fs::exists(fs::path(runtime) / "pipewire-0"))
         return false;
-    const fs::path runtime = fs::path(pulse + 5).parent_path().parent_path();
-    if (!fs::exists(runtime / "pipewire-0"))
-        return false;
-    setenv("PIPEWIRE_RUNTIME_DIR", runtime.c_str(), 1);
     unsetenv("PIPEWIRE_REMOTE");
     return true;
 }
@@ -371,14 +306,13 @@ int main(int argc, char** argv)
         bool anyOff = false;
         const int row = t.tone.rate == 48000;
         for (std::size_t w = 0; w < recordings.size(); ++w) {
-            const auto samples = recordings[w]->stop();
+            const soundtest::Heard heard = recordings[w]->stop();
             Tally& tally = tallies[w][row];
             if (!started[w]) {
                 ++tally.hearings;
                 ++tally.notStarted;
                 continue;
             }
-            const auto heard = soundtest::analyse(samples, recordings[w]->rate());
             const bool off = count(tally, heard, t.tone);
             anyOff |= off;
             if (log)

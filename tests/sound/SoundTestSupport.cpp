@@ -169,7 +169,8 @@ Heard analyse(const std::vector<float>& samples, int rate, float threshold)
     return heard;
 }
 
-MonitorRecorder::MonitorRecorder()
+MonitorRecorder::MonitorRecorder(int framesPerSecond)
+    : rate(framesPerSecond), pieceFrames(framesPerSecond / 100)
 {
     worker = std::thread([this] { run(); });
     // The recording counts only once the server delivers; until then nothing would be heard.
@@ -194,17 +195,17 @@ Heard MonitorRecorder::stop(std::chrono::milliseconds tail)
     stopping = true;
     if (worker.joinable())
         worker.join();
-    return analyse(samples, kRate);
+    return analyse(samples, rate);
 }
 
 std::optional<MonitorRecorder::Clock::time_point>
 MonitorRecorder::firstHeardAfter(Clock::time_point since, float threshold) const
 {
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const std::size_t piece = i / kPieceFrames;
-        const auto framesAfter = long(kPieceFrames - 1 - i % kPieceFrames);
+        const std::size_t piece = i / std::size_t(pieceFrames);
+        const auto framesAfter = long(pieceFrames - 1 - int(i % std::size_t(pieceFrames)));
         const auto at =
-            arrivals[piece] - std::chrono::microseconds(framesAfter * 1'000'000 / kRate);
+            arrivals[piece] - std::chrono::microseconds(framesAfter * 1'000'000 / rate);
         if (at >= since && std::abs(samples[i]) > threshold)
             return at;
     }
@@ -221,10 +222,10 @@ void MonitorRecorder::run()
     // The null sink's own two channels, of which the left is kept: a recording downmixed to
     // mono would come out at another level on each server.
     constexpr int kChannels = 2;
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, kChannels};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(rate), kChannels};
     pa_buffer_attr buffer;
     std::memset(&buffer, 0xff, sizeof buffer);
-    buffer.fragsize = std::uint32_t(kPieceFrames * kChannels * sizeof(float));
+    buffer.fragsize = std::uint32_t(pieceFrames * kChannels * sizeof(float));
     int error = 0;
     pa_simple* monitor =
         pa_simple_new(nullptr, "korvello-sound-test", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
@@ -233,7 +234,7 @@ void MonitorRecorder::run()
         stopping = true;
         return;
     }
-    std::vector<float> piece(kPieceFrames * kChannels);
+    std::vector<float> piece(std::size_t(pieceFrames * kChannels));
     while (!stopping) {
         if (pa_simple_read(monitor, piece.data(), piece.size() * sizeof(float), &error) < 0)
             break;

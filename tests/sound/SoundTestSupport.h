@@ -84,17 +84,16 @@ struct Heard {
 };
 Heard analyse(const std::vector<float>& samples, int rate, float threshold = 0.02f);
 
-// Records the left channel of the default sink's monitor, float at 48 kHz, the null sink's own
-// rate (tools/with-pulse), on a thread of its own from construction to stop(): a recording at
-// another rate would be resampled by the server, whose resampler for a capture stream follows
-// how late the reader is, and so stretches what it records when the machine is loaded. Every piece is stamped with the time it arrived: a PipeWire monitor
-// records only while a stream plays, so a sample's place in the recording says little about
-// when it was heard.
+// Records the left channel of the default sink's monitor, float, on a thread of its own from
+// construction to stop(); at 48 kHz unless told, the null sink's own rate (tools/with-pulse), so
+// that the server does not resample the recording. Every piece is stamped with the time it
+// arrived: a PipeWire monitor records only while a stream plays, so a sample's place in the
+// recording says little about when it was heard.
 class MonitorRecorder {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr int kRate = 48000;
-    MonitorRecorder();
+    static constexpr int kSinkRate = 48000;
+    explicit MonitorRecorder(int rate = kSinkRate);
     ~MonitorRecorder();
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
@@ -109,8 +108,9 @@ public:
                                                      float threshold = 0.02f) const;
 
 private:
-    static constexpr int kPieceFrames = kRate / 100; // 10 ms
     void run();
+    const int rate;
+    const int pieceFrames; // 10 ms
     // The worker's alone until it has been joined.
     std::vector<float> samples;
     std::vector<Clock::time_point> arrivals; // one per piece of samples
