@@ -11,8 +11,7 @@
 //     taskset -c 12,13 ctest --test-dir build -j 2 -E fuzz &
 //     taskset -c 12,13 tools/with-pulse --server=pipewire build/bin/bench_hearings 5000 log
 // The graph's cycles can be logged beside it with pw-profiler, run with this program's
-// PIPEWIRE_RUNTIME_DIR (a follower whose status is not 3,
-// finished, missed its cycle).
+// PIPEWIRE_RUNTIME_DIR (a follower whose status is not 3, finished, missed its cycle).
 //
 // The three ways, each started before the call and stopped after the sound:
 //   pulse 44.1k  the sink's monitor through the PulseAudio protocol at 44.1 kHz, which the

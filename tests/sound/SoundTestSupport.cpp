@@ -170,7 +170,7 @@ Heard analyse(const std::vector<float>& samples, int rate, float threshold)
 }
 
 MonitorRecorder::MonitorRecorder(int framesPerSecond)
-    : rate(framesPerSecond), pieceFrames(framesPerSecond / 100)
+    : rate(framesPerSecond), pieceFrames(std::size_t(framesPerSecond) / 100)
 {
     worker = std::thread([this] { run(); });
     // The recording counts only once the server delivers; until then nothing would be heard.
@@ -202,8 +202,8 @@ std::optional<MonitorRecorder::Clock::time_point>
 MonitorRecorder::firstHeardAfter(Clock::time_point since, float threshold) const
 {
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const std::size_t piece = i / std::size_t(pieceFrames);
-        const auto framesAfter = long(pieceFrames - 1 - int(i % std::size_t(pieceFrames)));
+        const std::size_t piece = i / pieceFrames;
+        const auto framesAfter = long(pieceFrames - 1 - i % pieceFrames);
         const auto at =
             arrivals[piece] - std::chrono::microseconds(framesAfter * 1'000'000 / rate);
         if (at >= since && std::abs(samples[i]) > threshold)
@@ -234,7 +234,7 @@ void MonitorRecorder::run()
         stopping = true;
         return;
     }
-    std::vector<float> piece(std::size_t(pieceFrames * kChannels));
+    std::vector<float> piece(pieceFrames * kChannels);
     while (!stopping) {
         if (pa_simple_read(monitor, piece.data(), piece.size() * sizeof(float), &error) < 0)
             break;

@@ -110,7 +110,7 @@ public:
 private:
     void run();
     const int rate;
-    const int pieceFrames; // 10 ms
+    const std::size_t pieceFrames; // 10 ms
     // The worker's alone until it has been joined.
     std::vector<float> samples;
     std::vector<Clock::time_point> arrivals; // one per piece of samples
